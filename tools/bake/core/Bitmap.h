@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace bake {
+
+/// Alpha is straight, not multiplied into the colour.
+struct Pixel {
+    std::uint8_t red = 0, green = 0, blue = 0, alpha = 0;
+};
+
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+/// Pixels in rows from the top.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+
+    Bitmap() = default;
+    Bitmap(int width, int height, Pixel fill = {});
+
+    Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+
+    /// The smallest rectangle around all that is not transparent; empty if nothing is.
+    PixelRect inkBounds() const;
+    Bitmap cropped(const PixelRect& rect) const;
+
+    /// Copies `picture` to (x, y) and repeats its outermost pixels `extrusion` times around it.
+    void paste(const Bitmap& picture, int x, int y, int extrusion = 0);
+
+    /// Gives transparent pixels the colour of the ink beside them, so that filtering leaves no
+    /// dark fringe.
+    void bleedColours();
+};
+
+std::string encodePng(const Bitmap& bitmap);
+
+} // namespace bake
