@@ -42,7 +42,8 @@ public:
     bool showScores();
     void postScore(std::string_view board, int score);
 
-    /// Asks the host to load the rank, and returns the text to show until getCurrentRankData has it.
+    /// Asks the host to load the rank, and returns the text to show until getCurrentRankData has
+    /// it.
     std::string getRankForLeaderboard(std::string_view board);
     RankData getCurrentRankData();
     void clearCurrentRankData();

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "game/catalogue/ItemBitType.h"
+#include "game/catalogue/Weapons.h"
+
+#include <array>
+#include <string>
+
+/// The keys of the player's profile in the key-value store. Unless a comment says otherwise a key
+/// holds an integer, and reads as 0 when it is absent.
+namespace quorrin::SaveKey {
+
+inline constexpr auto version = "v1";    ///< 0 on a fresh install.
+inline constexpr auto weaponVote = "v2"; ///< Above `voteNotCast` once the player has voted.
+inline constexpr int voteNotCast = 33;
+
+// Booleans
+inline constexpr auto sfx = "sfx";
+inline constexpr auto music = "music";
+inline constexpr auto alerts = "alerts";
+inline constexpr auto shareReminderShown = "shareRemind";
+inline constexpr auto promotionShown = "QRN3launch";
+inline constexpr auto smallGifts = "st10";
+
+inline constexpr auto specialEvent = "SE";
+inline constexpr auto coins = "c1";
+inline constexpr auto clothingBought = "c4";
+inline constexpr auto facebookReward = "of1";
+inline constexpr auto twitterReward = "of2";
+
+// Statistics
+inline constexpr auto lifetimeKills = "l1";
+inline constexpr auto singlePlayerRounds = "l2";
+inline constexpr auto matchRounds = "l3";
+inline constexpr auto roundsLostByMisses = "l4";
+inline constexpr auto roundsLostByShots = "l5";
+inline constexpr auto lifetimeCoins = "l6";
+inline constexpr std::array onlinePlaces{"l8", "l9", "l10", "l11"}; ///< First to fourth.
+inline constexpr auto giftsClaimed = "l12";
+inline constexpr auto battleRoyalesPlayed = "l13";
+inline constexpr auto bestBattleRoyalePlace = "l14"; ///< 99 when absent.
+inline constexpr auto lastBattleRoyalePlace = "l15"; ///< 99 when absent.
+
+// The reward clocks. Times are texts of decimal seconds.
+inline constexpr auto giftClaimTime = "st7";
+inline constexpr auto giftWait = "st8";
+inline constexpr auto streakClaimTime = "st11";
+inline constexpr auto streakDays = "st12";
+inline constexpr auto streakInternetTime = "st15";
+
+// The kill-reward bar
+inline constexpr auto killRewardLevel = "st13";
+inline constexpr auto killRewardProgress = "st14";
+inline constexpr auto onlineKillRewardProgress = "st16";
+inline constexpr auto onlineKillRewardLevel = "st17";
+
+// Written for a new profile, and otherwise unused.
+inline constexpr std::array reservedCounts{"c2", "c3"};
+inline constexpr std::array bonusRoundTimes{"st1", "st2", "st3", "st4"};
+inline constexpr auto bonusRoundWait = "st5";
+
+// These three take a valid code.
+std::string owned(ItemBitType type);
+std::string newItems(ItemBitType type);
+std::string equipped(ItemBitType type);
+
+std::string bestScore(WeaponId weapon);
+
+} // namespace quorrin::SaveKey

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/catalogue/ItemBitType.h"
+
+#include <string>
+
+namespace quorrin {
+
+/// One article as the store, its tiles and the thief pools hold it.
+struct StoreItemData {
+    std::string iconPath{};
+    int price = 0;
+    int itemIndex = 0; ///< What the outfit keeps; for a weapon, its id.
+    int bitMask = 0;
+    int ownedBits = 0; ///< The owned field of `bitType` as it was when this record was made.
+    ItemBitType bitType = ItemBitType::Hats;
+    std::string priceText{};
+    std::string displayName{};
+    bool isNew = false;
+
+    bool isOwned() const { return (ownedBits & bitMask) != 0; }
+};
+
+} // namespace quorrin
