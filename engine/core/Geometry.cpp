@@ -1,0 +1,46 @@
+#include "engine/core/Geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+Rect Rect::merged(const Rect& other) const {
+    const float left = std::min(x, other.x);
+    const float bottom = std::min(y, other.y);
+    return {left, bottom, std::max(right(), other.right()) - left,
+            std::max(top(), other.top()) - bottom};
+}
+
+Affine Affine::place(Vec2 position, float clockwiseDegrees, Vec2 scale) {
+    if (clockwiseDegrees == 0)
+        return {{scale.x, 0}, {0, scale.y}, position};
+
+    const float radians = clockwiseDegrees / degreesPerRadian;
+    const float sine = std::sin(radians);
+    const float cosine = std::cos(radians);
+    return {Vec2{cosine, -sine} * scale.x, Vec2{sine, cosine} * scale.y, position};
+}
+
+Rect Affine::apply(const Rect& box) const {
+    const Vec2 corner = apply(Vec2{box.x, box.y});
+    const Vec2 across = xAxis * box.width;
+    const Vec2 up = yAxis * box.height;
+    return {corner.x + std::min(across.x, 0.f) + std::min(up.x, 0.f),
+            corner.y + std::min(across.y, 0.f) + std::min(up.y, 0.f),
+            std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)};
+}
+
+Affine Affine::inverse() const {
+    const float determinant = xAxis.x * yAxis.y - yAxis.x * xAxis.y;
+    if (determinant == 0)
+        return {};
+
+    Affine result{Vec2{yAxis.y, -xAxis.y} * (1 / determinant),
+                  Vec2{-yAxis.x, xAxis.x} * (1 / determinant),
+                  {}};
+    result.origin = result.applyToOffset(origin) * -1;
+    return result;
+}
+
+} // namespace engine

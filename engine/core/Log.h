@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace engine {
+
+// Both take printf formats, write one line and may be called from any thread.
+
+/// A line for whoever debugs the game.
+[[gnu::format(printf, 1, 2)]] void log(const char* format, ...);
+
+/// Something is wrong that the game survives: a missing asset, a save that failed.
+[[gnu::format(printf, 1, 2)]] void warn(const char* format, ...);
+
+enum class LogLevel { Debug, Warning };
+using LogSink = std::function<void(LogLevel, std::string_view line)>;
+
+/// Redirects the log; an empty sink restores the standard error. The sink is never called from two
+/// threads at once.
+void setLogSink(LogSink sink);
+
+} // namespace engine

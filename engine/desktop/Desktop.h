@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+struct DesktopSettings {
+    EngineSettings engine;
+    std::string title;
+    PixelSize frame{1280, 720};
+    /// Runs on the game thread, once, when the first frame has been shown.
+    std::function<void()> onFirstFrame;
+};
+
+/// Runs the game in a window until it ends; the calling thread becomes the game thread. Returns the
+/// process's exit status, having said in one line why it could not start.
+int runOnDesktop(const DesktopSettings& settings, const StartHook& hook);
+
+/// The desktop's renderer without a window or a display, for taking pictures.
+/// Throws `StartupError`.
+std::unique_ptr<Renderer> makeOffscreenRenderer();
+
+} // namespace engine

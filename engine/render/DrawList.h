@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/render/SpriteFrame.h"
+
+#include <span>
+#include <vector>
+
+namespace engine {
+
+struct Vertex {
+    Vec2 position; ///< In pixels from the target's top-left corner.
+    Premultiplied color;
+    Vec2 texturePosition;
+};
+
+/// The quads of one picture, in drawing order. It keeps its memory from frame to frame.
+class DrawList {
+public:
+    static constexpr std::size_t verticesPerQuad = 4;
+
+    /// A run of quads with one texture: one draw call.
+    struct Batch {
+        Texture* texture; ///< Null for plain colour.
+        std::size_t firstQuad;
+        std::size_t quadCount;
+    };
+
+    /// Maps the game's coordinates (y up) to those of a target of that height (y down).
+    static constexpr Affine toTarget(float height) { return {{1, 0}, {0, -1}, {0, height}}; }
+
+    /// Draws `area` of `texture` over `box`, which `boxToTarget` places.
+    void addQuad(Texture* texture, const TextureArea& area, const Rect& box,
+                 const Affine& boxToTarget, Premultiplied color) {
+        if (runs.empty() || runs.back().texture != texture)
+            runs.push_back({texture, quadCount, 0});
+        ++runs.back().quadCount;
+        if (storage.size() < (quadCount + 1) * verticesPerQuad)
+            grow();
+
+        const Vec2 corner = boxToTarget.apply(Vec2{box.x, box.y});
+        const Vec2 across = boxToTarget.xAxis * box.width;
+        const Vec2 up = boxToTarget.yAxis * box.height;
+        Vertex* out = &storage[quadCount++ * verticesPerQuad];
+        out[0] = {corner, color, {area.left, area.bottom}};
+        out[1] = {corner + across, color, {area.right, area.bottom}};
+        out[2] = {corner + across + up, color, {area.right, area.top}};
+        out[3] = {corner + up, color, {area.left, area.top}};
+    }
+
+    void clear();
+
+    std::span<const Batch> batches() const { return runs; }
+    /// Four to a quad, anticlockwise from its bottom-left corner.
+    std::span<const Vertex> vertices() const {
+        return {storage.data(), quadCount * verticesPerQuad};
+    }
+
+private:
+    void grow();
+
+    std::vector<Vertex> storage;
+    std::vector<Batch> runs;
+    std::size_t quadCount = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Color.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+
+/// Pixels in memory, top row first.
+struct Image {
+    Image() = default;
+    /// All transparent.
+    explicit Image(PixelSize pixelSize)
+        : size(pixelSize), pixels(static_cast<std::size_t>(size.width) * size.height) {}
+
+    Premultiplied& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * size.width + x]; }
+
+    PixelSize size;
+    std::vector<Premultiplied> pixels;
+};
+
+// PNG files hold straight alpha. The readers throw `AssetError`.
+PixelSize readPngSize(const std::string& path);
+Image readPng(const std::string& path);
+/// Logs and returns false when the file cannot be written.
+bool writePng(Image image, const std::string& path);
+
+} // namespace engine

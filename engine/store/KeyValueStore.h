@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The saved integers, booleans and strings, kept in "save.db" of one folder. Safe from any
+/// thread; reads come from memory. A key that is absent, or holds another type, reads as the
+/// fallback.
+class KeyValueStore {
+public:
+    /// A damaged save is set aside and its backup takes its place. Throws `StartupError` when the
+    /// folder is in use or the save cannot be opened.
+    explicit KeyValueStore(const std::string& folder);
+    /// Flushes.
+    ~KeyValueStore();
+
+    int getInt(std::string_view key, int fallback = 0) const;
+    bool getBool(std::string_view key, bool fallback = false) const;
+    std::string getString(std::string_view key, std::string_view fallback = {}) const;
+
+    void setInt(std::string_view key, int value);
+    void setBool(std::string_view key, bool value);
+    void setString(std::string_view key, std::string_view value);
+
+    /// Writes all changes in one transaction; once it has returned true, a killed process loses
+    /// nothing. A failure is logged, and the changes are tried again at the next flush.
+    bool flush();
+
+    /// Replaces "save.bak" with what has been flushed. It waits for the disk, so it belongs on a
+    /// thread other than the game's, which it does not hold up.
+    bool backUp();
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+} // namespace engine

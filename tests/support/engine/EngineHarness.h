@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "engine/scene/Layer.h"
+#include "tests/support/engine/LogCapture.h"
+#include "tests/support/engine/TemporaryFolder.h"
+
+namespace support {
+
+/// The folder of the build's baked assets.
+std::string bakedAssets();
+
+struct EngineOptions {
+    engine::Size frame{1280, 720};
+    std::uint32_t seed = 1;
+    bool pictures = false; ///< Really draws, through OpenGL, when a picture is asked for.
+    std::string assetFolder = bakedAssets();
+};
+
+/// Drives the real engine on the headless back end, with a seed, a stepped clock and a temporary
+/// data folder. It knows no test framework, so the tools use it too.
+class EngineHarness {
+public:
+    explicit EngineHarness(const EngineOptions& engineOptions = {});
+    virtual ~EngineHarness();
+
+    // A life of the process. The data folder and the clock last from one to the next.
+    /// Launches the application and runs the first frame.
+    void start(const engine::StartHook& hook);
+    /// The same with an application that only shows an empty scene.
+    engine::Scene& startEmpty();
+    void stop();
+
+    engine::Engine& engine() { return *running; }
+    engine::HeadlessBackend& backend() { return headless; }
+    engine::RecordingSoundDevice& sounds() { return headless.soundDevice(); }
+    const TemporaryFolder& dataFolder() const { return data; }
+    LogCapture& log() { return capture; }
+
+    // Time. The monotonic clock moves with the frames.
+    void step(int frames = 1);
+    /// As many frames as a timer of that length takes.
+    void wait(double seconds);
+    /// Steps until `done()`; false when that takes longer than `seconds`.
+    bool waitUntil(const std::function<bool()>& done, double seconds = 30);
+
+    // Input. Each runs the one frame that delivers it.
+    void tap(engine::Vec2 location) { tapTogether({location}); }
+    void tapTogether(std::initializer_list<engine::Vec2> locations);
+    void pressKey(engine::Key key);
+    void goToBackground();
+    void comeToForeground();
+
+    // The running scene as it stands. Blank unless the options ask for pictures.
+    engine::Image picture();
+    void screenshot(const std::string& path);
+
+private:
+    EngineOptions options;
+    LogCapture capture;
+    TemporaryFolder data;
+    engine::HeadlessBackend headless;
+    std::unique_ptr<engine::Engine> running;
+};
+
+} // namespace support
