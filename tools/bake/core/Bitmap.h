@@ -33,10 +33,6 @@ struct Bitmap {
 
     /// Copies `picture` to (x, y) and repeats its outermost pixels `extrusion` times around it.
     void paste(const Bitmap& picture, int x, int y, int extrusion = 0);
-
-    /// Gives transparent pixels the colour of the ink beside them, so that filtering leaves no
-    /// dark fringe.
-    void bleedColours();
 };
 
 std::string encodePng(const Bitmap& bitmap);

@@ -20,13 +20,16 @@ struct Statement {
     // These fail when the word is missing or is no number.
     const std::string& word(std::size_t index) const;
     double number(std::size_t index) const;
-    double toNumber(std::string_view text) const;
+    double toNumber(std::string_view text) const { return parseNumber(text, place); }
 
     [[noreturn]] void fail(const std::string& reason) const;
 };
 
 /// The statements at the left margin of a recipe.
 std::vector<Statement> parseStatements(const Source& source);
+
+/// Throws `BakeError` for `place` unless the whole text is a finite number.
+double parseNumber(std::string_view text, const std::string& place);
 
 std::vector<std::string> splitWords(std::string_view text, std::string_view separators = " \t\r\n");
 

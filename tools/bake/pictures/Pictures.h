@@ -29,7 +29,7 @@ struct PictureIndex {
     Fingerprint fingerprint() const;
 };
 
-/// Draws the sheets under "pictures" and adds the jobs for the atlases and plain images.
+/// Draws every SVG sheet and adds the jobs for the atlases and plain images.
 PictureIndex bakePictures(Oven& oven);
 
 } // namespace bake

@@ -1,0 +1,61 @@
+#include "tools/bake/core/Bitmap.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace bake {
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+PixelRect Bitmap::inkBounds() const {
+    int left = width, top = height, right = 0, bottom = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (at(x, y).alpha > 0) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = y + 1;
+            }
+    return right > left ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
+}
+
+Bitmap Bitmap::cropped(const PixelRect& rect) const {
+    Bitmap part(rect.width, rect.height);
+    for (int y = 0; y < rect.height; ++y)
+        std::copy_n(&at(rect.x, rect.y + y), rect.width, &part.at(0, y));
+    return part;
+}
+
+void Bitmap::paste(const Bitmap& picture, int x, int y, int extrusion) {
+    if (picture.pixels.empty())
+        return;
+    for (int row = -extrusion; row < picture.height + extrusion; ++row) {
+        const Pixel* from = &picture.at(0, std::clamp(row, 0, picture.height - 1));
+        Pixel* to = std::fill_n(&at(x - extrusion, y + row), extrusion, from[0]);
+        to = std::copy_n(from, picture.width, to);
+        std::fill_n(to, extrusion, from[picture.width - 1]);
+    }
+}
+
+std::string encodePng(const Bitmap& bitmap) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = bitmap.width;
+    image.height = bitmap.height;
+    image.format = PNG_FORMAT_RGBA;
+    // Flat colours gain little from row filters, which also slow the game's start.
+    image.flags = PNG_IMAGE_FLAG_FAST;
+
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, bitmap.pixels.data(), 0, nullptr))
+        throw std::runtime_error(image.message);
+    bytes.resize(size);
+    return bytes;
+}
+
+} // namespace bake

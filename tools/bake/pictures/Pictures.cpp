@@ -1,0 +1,112 @@
+#include "tools/bake/pictures/Pictures.h"
+
+#include "tools/bake/core/Resolution.h"
+#include "tools/bake/pictures/Atlases.h"
+#include "tools/bake/pictures/Painter.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace bake {
+namespace {
+
+using SheetPointer = std::shared_ptr<const Sheet>;
+
+std::string canvasesName(const Sheet& sheet) {
+    return sheet.path + ".canvases";
+}
+
+std::string cutoutsName(const Sheet& sheet, const Resolution& resolution) {
+    return sheet.path + "." + resolution.folder;
+}
+
+/// Writes the sheet's plain images, and keeps its canvases and cutouts for what follows.
+void paintSheet(const Sheet& sheet, Outputs& outputs) {
+    std::string canvases;
+    std::array<std::vector<Cutout>, resolutions.size()> cutouts;
+    for (const Drawing& drawing : sheet.drawings) {
+        const auto [canvas, bitmaps] = paint(drawing);
+        canvases.append(reinterpret_cast<const char*>(&canvas), sizeof canvas);
+        for (std::size_t index = 0; index < resolutions.size(); ++index) {
+            cutouts[index].push_back(cutOut(bitmaps[index]));
+            if (drawing.goesTo(plainImage))
+                for (const std::string& name : drawing.names)
+                    outputs.write(resolutions[index].folder + ("/" + name) + ".png",
+                                  encodePng(bitmaps[index]));
+        }
+    }
+    outputs.keep(canvasesName(sheet), canvases);
+    for (std::size_t index = 0; index < resolutions.size(); ++index)
+        outputs.keep(cutoutsName(sheet, resolutions[index]), compress(cutouts[index]));
+}
+
+void addAtlasJobs(Oven& oven, const Atlas& atlas, std::vector<SheetPointer> sheets) {
+    const auto isInAtlas = [&atlas](const Drawing& drawing) { return drawing.goesTo(atlas.name); };
+    std::erase_if(sheets, [&](const SheetPointer& sheet) {
+        return std::ranges::none_of(sheet->drawings, isInAtlas);
+    });
+    Fingerprint inputs;
+    for (const SheetPointer& sheet : sheets)
+        inputs.add(sheet->fingerprint());
+
+    for (const Resolution& resolution : resolutions)
+        oven.add(std::string(resolution.folder) + "/" + atlas.name, inputs,
+                 [&oven, &atlas, &resolution, sheets, isInAtlas](Outputs& outputs) {
+                     std::vector<AtlasEntry> entries;
+                     for (const SheetPointer& sheet : sheets) {
+                         auto cutouts = decompress(oven.kept(cutoutsName(*sheet, resolution)));
+                         for (std::size_t index = 0; index < cutouts.size(); ++index)
+                             if (const Drawing& drawing = sheet->drawings.at(index);
+                                 isInAtlas(drawing))
+                                 entries.push_back({&drawing, std::move(cutouts[index])});
+                     }
+                     writeAtlas(atlas, entries, resolution.folder, outputs);
+                 });
+}
+
+void addToIndex(const Oven& oven, const Sheet& sheet, PictureIndex& index) {
+    std::vector<Canvas> canvases(sheet.drawings.size());
+    oven.kept(canvasesName(sheet))
+        .copy(reinterpret_cast<char*>(canvases.data()), canvases.size() * sizeof(Canvas));
+    for (std::size_t number = 0; number < canvases.size(); ++number)
+        for (const std::string& destination : sheet.drawings[number].destinations)
+            for (const std::string& name : sheet.drawings[number].names)
+                index.canvases[destination][name] = canvases[number];
+}
+
+} // namespace
+
+const Canvas* PictureIndex::find(const std::string& destination, const std::string& name) const {
+    const auto pictures = canvases.find(destination);
+    if (pictures == canvases.end() || !pictures->second.contains(name))
+        return nullptr;
+    return &pictures->second.at(name);
+}
+
+Fingerprint PictureIndex::fingerprint() const {
+    Fingerprint all;
+    for (const auto& [destination, pictures] : canvases)
+        for (const auto& [name, canvas] : pictures)
+            all.add(
+                Fingerprint(destination, name, canvas.left, canvas.top, canvas.width, canvas.height));
+    return all;
+}
+
+PictureIndex bakePictures(Oven& oven) {
+    std::vector<SheetPointer> sheets;
+    for (Sheet& read : readSheets(oven.sources("", ".svg"), oven.source("pictures/ink.css").text)) {
+        const auto sheet = sheets.emplace_back(std::make_shared<Sheet>(std::move(read)));
+        oven.add(sheet->path, sheet->fingerprint(),
+                 [sheet](Outputs& outputs) { paintSheet(*sheet, outputs); });
+    }
+    oven.runJobs();
+
+    for (const Atlas& atlas : atlases)
+        addAtlasJobs(oven, atlas, sheets);
+    PictureIndex index;
+    for (const SheetPointer& sheet : sheets)
+        addToIndex(oven, *sheet, index);
+    return index;
+}
+
+} // namespace bake
