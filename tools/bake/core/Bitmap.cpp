@@ -52,7 +52,8 @@ std::string encodePng(const Bitmap& bitmap) {
 
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::string bytes(size, '\0');
-    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, bitmap.pixels.data(), 0, nullptr))
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, bitmap.pixels.data(), 0,
+                                   nullptr))
         throw std::runtime_error(image.message);
     bytes.resize(size);
     return bytes;

@@ -8,6 +8,9 @@
 
 namespace bake {
 
+/// Throws `BakeError` for `place` unless the whole text is a finite number.
+double parseNumber(std::string_view text, const std::string& place);
+
 /// A line of a recipe: words parted by spaces, with the lines indented under it.
 /// A "#" that stands alone as a word starts a comment, so "#ff8800" is a word.
 struct Statement {
@@ -27,9 +30,6 @@ struct Statement {
 
 /// The statements at the left margin of a recipe.
 std::vector<Statement> parseStatements(const Source& source);
-
-/// Throws `BakeError` for `place` unless the whole text is a finite number.
-double parseNumber(std::string_view text, const std::string& place);
 
 std::vector<std::string> splitWords(std::string_view text, std::string_view separators = " \t\r\n");
 

@@ -21,7 +21,8 @@ Pixel fromCairo(Pixel painted) {
         return {};
     const auto channel = [&](int shift) {
         const std::uint32_t value = (word >> shift) & 0xff;
-        return static_cast<std::uint8_t>(alpha == 0xff ? value : (value * 0xff + alpha / 2) / alpha);
+        return static_cast<std::uint8_t>(alpha == 0xff ? value
+                                                       : (value * 0xff + alpha / 2) / alpha);
     };
     return {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(alpha)};
 }

@@ -87,8 +87,8 @@ Fingerprint PictureIndex::fingerprint() const {
     Fingerprint all;
     for (const auto& [destination, pictures] : canvases)
         for (const auto& [name, canvas] : pictures)
-            all.add(
-                Fingerprint(destination, name, canvas.left, canvas.top, canvas.width, canvas.height));
+            all.add(Fingerprint(destination, name, canvas.left, canvas.top, canvas.width,
+                                canvas.height));
     return all;
 }
 

@@ -244,7 +244,8 @@ void refuseDoubleNames(const std::vector<Sheet>& sheets) {
         for (const Drawing& drawing : sheet.drawings)
             for (const std::string& destination : drawing.destinations)
                 for (const std::string& name : drawing.names)
-                    if (const auto [first, isNew] = places.insert({{destination, name}, drawing.place});
+                    if (const auto [first, isNew] =
+                            places.insert({{destination, name}, drawing.place});
                         !isNew)
                         throw BakeError(drawing.place,
                                         "\"" + name + "\" is already drawn at " + first->second);
