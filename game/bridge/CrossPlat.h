@@ -35,6 +35,8 @@ public:
     static void setAlertsOn(bool on);
     static int getSpecialEventInt();
 
+    static bool isNetworkOnline();
+
     // Questions that the host answers later
     static void getInternetTimeAsynch();
     static void saveInternetTimeAsynch();
