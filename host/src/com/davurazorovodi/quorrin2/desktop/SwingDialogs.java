@@ -1,0 +1,93 @@
+package com.davurazorovodi.quorrin2.desktop;
+
+import java.awt.AWTError;
+import java.awt.EventQueue;
+import java.awt.GraphicsEnvironment;
+import java.net.URI;
+import java.nio.file.Path;
+import java.util.List;
+import java.util.function.Consumer;
+
+/**
+ * Hands each dialog to Swing's thread. Swing takes longer to load than the game, so it is left
+ * alone until the first dialog, and then loaded on the host's thread. Without a display, messages
+ * go to the terminal and questions get their obvious answer.
+ */
+final class SwingDialogs implements Dialogs {
+    private final Texts texts;
+    private final HostThread thread;
+    private SwingWindows windows;
+
+    SwingDialogs(Texts texts, HostThread thread) {
+        this.texts = texts;
+        this.thread = thread;
+    }
+
+    @Override
+    public void toast(String text, boolean lengthy) {
+        show(on -> on.toast(text, lengthy), () -> System.out.println(text));
+    }
+
+    @Override
+    public void confirmQuit(Runnable confirmed) {
+        show(on -> on.confirmQuit(onHostThread(confirmed)), confirmed);
+    }
+
+    @Override
+    public void playVideo(Runnable watched, Runnable skipped) {
+        show(on -> on.playVideo(onHostThread(watched), onHostThread(skipped)), skipped);
+    }
+
+    @Override
+    public void offerToSave(Path picture) {
+        show(on -> on.offerToSave(picture), () -> System.out.println(picture));
+    }
+
+    @Override
+    public void showTable(String title, List<String> headings, List<List<String>> rows) {
+        show(on -> on.showTable(title, headings, rows), () -> rows.forEach(System.out::println));
+    }
+
+    @Override
+    public void browse(URI address) {
+        show(on -> on.browse(address), () -> System.out.println(address));
+    }
+
+    @Override
+    public void showWaiting(Runnable cancelled) {
+        show(on -> on.showWaiting(onHostThread(cancelled)),
+             () -> System.out.println(texts.host("room.waiting")));
+    }
+
+    @Override
+    public void hideWaiting() {
+        show(SwingWindows::hideWaiting, () -> {});
+    }
+
+    private Runnable onHostThread(Runnable answer) {
+        return () -> thread.post(answer);
+    }
+
+    private void show(Consumer<SwingWindows> dialog, Runnable withoutDisplay) {
+        thread.post(() -> {
+            if (!hasDisplay()) {
+                withoutDisplay.run();
+                return;
+            }
+            EventQueue.invokeLater(() -> {
+                if (windows == null) {
+                    windows = new SwingWindows(texts);
+                }
+                dialog.accept(windows);
+            });
+        });
+    }
+
+    private static boolean hasDisplay() {
+        try {
+            return !GraphicsEnvironment.getLocalGraphicsEnvironment().isHeadlessInstance();
+        } catch (AWTError | LinkageError unreachable) {
+            return false;
+        }
+    }
+}
