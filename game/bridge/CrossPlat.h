@@ -78,6 +78,9 @@ public:
     static void showVideoAdExp();
     static void showVideoAdGift();
     static void showVideoAdStreak();
+    /// Any thread. Resumes the engine at once, and on the game thread whatever waited for the
+    /// video.
+    static void videoFailed();
 
     // Videos of single networks, and the rotation between them. True means shown.
     static bool hasVideoAdChartboost();
@@ -106,6 +109,8 @@ public:
     static void cbShowMoreGames() {}
 
 private:
+    static constexpr int videoNetworks = 3;
+
     int videoAdRotation;
 };
 

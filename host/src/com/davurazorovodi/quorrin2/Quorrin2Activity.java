@@ -67,7 +67,6 @@ public final class Quorrin2Activity {
 
     public static void setScreenName(String name) {
         host().analytics.record("screen", name);
-        host().screenShown();
     }
 
     public static void sendEvent(String category, String action, String label, int value) {

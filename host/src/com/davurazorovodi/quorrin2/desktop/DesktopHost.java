@@ -24,7 +24,6 @@ public final class DesktopHost {
     private final RoomClient room;
     private final Reminder giftReminder = new Reminder();
     private final Reminder streakReminder = new Reminder();
-    private final AtomicBoolean started = new AtomicBoolean();
     private final AtomicBoolean backupPending = new AtomicBoolean();
     private final AtomicBoolean videoShowing = new AtomicBoolean();
 
@@ -38,9 +37,8 @@ public final class DesktopHost {
         room = new RoomClient(options, thread, new RoomEvents(this));
     }
 
-    static DesktopHost install(Options options, Texts texts, HostThread thread, Dialogs dialogs) {
+    static void install(Options options, Texts texts, HostThread thread, Dialogs dialogs) {
         instance = new DesktopHost(options, texts, thread, dialogs);
-        return instance;
     }
 
     public static DesktopHost host() {
@@ -51,11 +49,7 @@ public final class DesktopHost {
         dialogs.toast(texts.host(key, arguments), true);
     }
 
-    /** The first screen that the game reports tells that it has started. */
-    public void screenShown() {
-        if (started.getAndSet(true)) {
-            return;
-        }
+    void gameStarted() {
         thread.repeat(this::checkReminders, REMINDER_POLL_MILLIS);
         // No menu leads to an online match.
         if (options.room != null) {
@@ -79,7 +73,7 @@ public final class DesktopHost {
             return;
         }
         thread.post(() -> {
-            Engine.enterBackground();
+            Engine.setCovered(true);
             dialogs.playVideo(() -> endVideo(watched), () -> endVideo(failed));
         });
     }
@@ -98,7 +92,7 @@ public final class DesktopHost {
 
     private void endVideo(Runnable result) {
         videoShowing.set(false);
-        Engine.enterForeground();
+        Engine.setCovered(false);
         result.run();
     }
 

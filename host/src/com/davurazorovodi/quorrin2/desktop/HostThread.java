@@ -5,10 +5,7 @@ import java.util.concurrent.ScheduledThreadPoolExecutor;
 import java.util.concurrent.ThreadPoolExecutor;
 import java.util.concurrent.TimeUnit;
 
-/**
- * The thread on which the host does its work and makes every call into the library. Once it has
- * stopped, nothing can reach a game that has ended.
- */
+/** The thread on which the host does its work and makes every call into the library. */
 public final class HostThread {
     private static final int STOP_SECONDS = 5;
 
