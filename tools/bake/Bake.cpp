@@ -1,5 +1,6 @@
 #include "tools/bake/Bake.h"
 
+#include "tools/bake/fonts/Fonts.h"
 #include "tools/bake/pictures/Pictures.h"
 
 namespace bake {
@@ -9,6 +10,9 @@ int bakeAll(const Folders& folders) {
 
     oven.beginStage("pictures");
     const PictureIndex pictures = bakePictures(oven);
+
+    oven.beginStage("fonts");
+    bakeFonts(oven);
 
     return oven.finish();
 }
