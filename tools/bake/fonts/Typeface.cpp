@@ -51,9 +51,14 @@ const FT_Outline_Funcs tracing{
             return 0;
         },
     .line_to = [](Point to, void* user) { return Tracer::of(user).trace({to}); },
-    .conic_to = [](Point via, Point to, void* user) { return Tracer::of(user).trace({via, to}); },
-    .cubic_to = [](Point first, Point second, Point to,
-                   void* user) { return Tracer::of(user).trace({first, second, to}); },
+    .conic_to =
+        [](Point via, Point to, void* user) {
+            return Tracer::of(user).trace({via, to});
+        },
+    .cubic_to =
+        [](Point first, Point second, Point to, void* user) {
+            return Tracer::of(user).trace({first, second, to});
+        },
     .shift = 0,
     .delta = 0,
 };
