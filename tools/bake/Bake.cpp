@@ -2,6 +2,7 @@
 
 #include "tools/bake/fonts/Fonts.h"
 #include "tools/bake/pictures/Pictures.h"
+#include "tools/bake/rigs/Rigs.h"
 
 namespace bake {
 
@@ -10,6 +11,9 @@ int bakeAll(const Folders& folders) {
 
     oven.beginStage("pictures");
     const PictureIndex pictures = bakePictures(oven);
+
+    oven.beginStage("rigs");
+    bakeRigs(oven, pictures);
 
     oven.beginStage("fonts");
     bakeFonts(oven);
