@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/StringMap.h"
+#include "engine/render/SpriteFrame.h"
+
+namespace engine {
+
+/// The pictures that skeletons are made of, by name.
+struct Atlas {
+    StringMap<SpriteFrame> regions;
+};
+
+/// Cached. Null when the atlas or one of its pages is missing or malformed.
+std::shared_ptr<const Atlas> loadAtlas(std::string_view file);
+
+} // namespace engine
