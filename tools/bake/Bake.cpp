@@ -1,8 +1,10 @@
 #include "tools/bake/Bake.h"
 
 #include "tools/bake/fonts/Fonts.h"
+#include "tools/bake/particles/Particles.h"
 #include "tools/bake/pictures/Pictures.h"
 #include "tools/bake/rigs/Rigs.h"
+#include "tools/bake/sound/Sounds.h"
 
 namespace bake {
 
@@ -17,6 +19,12 @@ int bakeAll(const Folders& folders) {
 
     oven.beginStage("fonts");
     bakeFonts(oven);
+
+    oven.beginStage("particles");
+    bakeParticles(oven, pictures);
+
+    oven.beginStage("sound");
+    bakeSounds(oven);
 
     return oven.finish();
 }

@@ -13,7 +13,8 @@ namespace {
 constexpr int maxCount = 2000;
 
 constexpr std::array plainKeys{"duration", "gravityX", "gravityY", "drag", "endSize"};
-constexpr std::array variedKeys{"life", "x", "y", "angle", "speed", "startSize", "rotation", "spin"};
+constexpr std::array variedKeys{"life",  "x",         "y",        "angle",
+                                "speed", "startSize", "rotation", "spin"};
 constexpr std::array colourKeys{"startColor", "endColor"};
 constexpr std::array flagKeys{"alignToMotion", "additive"};
 

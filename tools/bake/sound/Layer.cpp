@@ -90,7 +90,8 @@ private:
         } else {
             const auto index = static_cast<std::size_t>(source);
             const double part = source - static_cast<double>(index);
-            sample = ((1 - part) * history[index - 1] + history[index] + part * history[index + 1]) / 2;
+            sample =
+                ((1 - part) * history[index - 1] + history[index] + part * history[index + 1]) / 2;
         }
         return history.emplace_back(sample);
     }

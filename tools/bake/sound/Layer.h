@@ -24,11 +24,11 @@ struct Layer {
     double gain = 1;
 
     Sweep pitch{440, 440};
-    double glide = 0.05;       ///< in which a sweep covers about two thirds of its way
-    double vibrato = 0;        ///< depth in semitones
-    double rate = 6;           ///< of the vibrato
-    double fm = 0;             ///< depth of a phase modulation that fades with the envelope
-    double ratio = 2;          ///< of the modulator to the pitch
+    double glide = 0.05; ///< in which a sweep covers about two thirds of its way
+    double vibrato = 0;  ///< depth in semitones
+    double rate = 6;     ///< of the vibrato
+    double fm = 0;       ///< depth of a phase modulation that fades with the envelope
+    double ratio = 2;    ///< of the modulator to the pitch
 
     Sweep lowpass, highpass, bandpass;
     double q = 0.7;

@@ -39,7 +39,8 @@ Channels limited(Channels channels, double gain) {
         for (float& sample : samples) {
             const double driven = gain * sample / ceiling;
             const double square = driven * driven;
-            sample = static_cast<float>(ceiling * driven / std::sqrt(std::sqrt(1 + square * square)));
+            sample =
+                static_cast<float>(ceiling * driven / std::sqrt(std::sqrt(1 + square * square)));
         }
     return channels;
 }

@@ -145,8 +145,9 @@ double noteFactor(const std::string& note, const Statement& line) {
         note.back() > '8' || !(accidental.empty() || accidental == "#" || accidental == "b"))
         line.fail("\"" + note + "\" is not a note");
 
-    const int semitones = static_cast<int>(scale.find(note[0])) - static_cast<int>(scale.find('A')) +
-                          (accidental == "#") - (accidental == "b");
+    const int semitones = static_cast<int>(scale.find(note[0])) -
+                          static_cast<int>(scale.find('A')) + (accidental == "#") -
+                          (accidental == "b");
     return std::exp2(note.back() - '4' + semitones / 12.0);
 }
 
