@@ -12,7 +12,7 @@
 namespace bake {
 namespace {
 
-constexpr double ceiling = 0.5;
+constexpr double ceiling = 0.4;
 
 /// The level of the loudest tenth of a second, without the deep bass that a phone cannot play.
 double loudnessOf(const Channels& channels) {

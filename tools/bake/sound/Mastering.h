@@ -19,7 +19,7 @@ Samples reverberation(const Samples& dry, double seconds, int channel);
 void trimSilence(Channels& channels);
 
 /// Brings the loudest tenth of a second to `loudness` (decibels under full scale) and rounds the
-/// peaks off at half of full scale, so that two sounds together still do not clip.
+/// peaks off well below it, as the MP3 overshoots and sounds play together.
 void master(Channels& channels, double loudness);
 
 /// The file says how much the encoder has padded it, so that it starts at once and loops cleanly.

@@ -33,7 +33,7 @@ private:
 
     Fingerprint inputs;
     bool loops;
-    double tempo = 120, swing = 0, loudness = -16;
+    double tempo = 120, swing = 0, loudness = -18;
     int bars = 0;
     std::vector<Part> parts;
 };

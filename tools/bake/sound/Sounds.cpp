@@ -14,7 +14,7 @@ struct Take {
 constexpr std::array takes{Take{1, 1}, Take{1.08, 0.94}, Take{0.93, 1.06}, Take{1.16, 1.02}};
 
 struct Mix {
-    double loudness = -17;
+    double loudness = -19;
     double reverb = 0.15;
     double room = 0.5; ///< seconds
 };
