@@ -17,7 +17,7 @@ namespace engine::action {
 /// An action of fixed length that changes something gradually.
 class Tween : public Action {
 public:
-    explicit Tween(float seconds) : length(seconds) {}
+    explicit Tween(float seconds) : length(seconds > 0 ? seconds : 0) {}
 
     void start(Node& node) final;
     std::optional<double> advance(ActionTarget& target, double seconds) final;

@@ -35,7 +35,7 @@ enum class Cover { Minimised, Host };
 class Engine {
 public:
     /// Throws `StartupError` when the save cannot be opened.
-    Engine(Backend& backend, const EngineSettings& settings);
+    Engine(Backend& machine, const EngineSettings& settings);
     ~Engine();
 
     static Engine& get();
@@ -49,7 +49,7 @@ public:
     void launch(const StartHook& hook);
     bool hasLaunched() const { return launched; } ///< Any thread.
     Application& application() { return *app; }
-    void setContextAttributes(const ContextAttributes& attributes);
+    void setContextAttributes(const ContextAttributes& wanted) { contextAttributes = wanted; }
     void end() { ended = true; } ///< Any thread. The engine is torn down after this frame.
     bool hasEnded() const { return ended; }
 
@@ -110,7 +110,6 @@ private:
     friend float randomReal(float from, float to);
     struct Services;
 
-    void applyCoverChanges();
     void step();
     void switchScene();
     void drainPool();

@@ -29,6 +29,6 @@ std::optional<StaticMethod> findStaticMethod(const char* classPath, const char* 
 /// Null gives the empty text.
 std::string toUtf8(JNIEnv* env, jstring text);
 /// A new local reference.
-jstring toHostString(JNIEnv* env, std::string_view utf8);
+jstring toHostString(JNIEnv* env, std::string_view text);
 
 } // namespace engine

@@ -57,6 +57,8 @@ public:
     void screenshot(const std::string& path);
 
 private:
+    int framesIn(double seconds) const;
+
     EngineOptions options;
     LogCapture capture;
     TemporaryFolder data;

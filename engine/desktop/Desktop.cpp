@@ -1,0 +1,85 @@
+#include "engine/desktop/Desktop.h"
+
+#include "engine/core/Errors.h"
+#include "engine/core/FramePacer.h"
+#include "engine/core/Log.h"
+#include "engine/desktop/Events.h"
+#include "engine/desktop/SdlRenderer.h"
+#include "engine/desktop/SdlSoundDevice.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <thread>
+
+namespace engine {
+namespace {
+
+class DesktopBackend : public Backend {
+public:
+    explicit DesktopBackend(const DesktopSettings& wanted) : settings(wanted) {}
+
+    void open(const ContextAttributes& attributes) override {
+        painter.open(Window::Kind::OnScreen, settings.title, settings.frame, attributes);
+        sounds.open();
+    }
+
+    Size frameSize() const override {
+        return {static_cast<float>(settings.frame.width), static_cast<float>(settings.frame.height)};
+    }
+    Renderer& renderer() override { return painter; }
+    SoundDevice& soundDevice() override { return sounds; }
+
+    std::chrono::nanoseconds monotonicTime() const override {
+        // This clock also counts the time asleep, so a daily reward comes due overnight.
+        timespec now{};
+        clock_gettime(CLOCK_BOOTTIME, &now);
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    }
+
+    void openUrl(const std::string& address) override {
+        if (SDL_OpenURL(address.c_str()) != 0)
+            warn("cannot open %s: %s", address.c_str(), SDL_GetError());
+    }
+
+private:
+    const DesktopSettings& settings;
+    SdlRenderer painter;
+    SdlSoundDevice sounds;
+};
+
+void runFrames(Engine& engine) {
+    FramePacer pacer(engine.monotonicTime(), engine.frameInterval());
+    while (!engine.hasEnded()) {
+        std::this_thread::sleep_for(pacer.untilNextStep(engine.monotonicTime()));
+        pumpEvents(engine);
+        engine.runFrame(pacer.takeSteps(engine.monotonicTime()));
+    }
+}
+
+} // namespace
+
+int runOnDesktop(const DesktopSettings& settings, const StartHook& hook) {
+    try {
+        DesktopBackend backend(settings);
+        Engine engine(backend, settings.engine);
+        engine.launch(hook);
+        engine.runFrame();
+        if (settings.onFirstFrame)
+            settings.onFirstFrame();
+        runFrames(engine);
+        return EXIT_SUCCESS;
+    } catch (const StartupError& error) {
+        std::fprintf(stderr, "%s: %s\n", settings.title.c_str(), error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+std::unique_ptr<Renderer> makeOffscreenRenderer() {
+    // Pictures are drawn on textures of their own size; the window only lends its context.
+    auto renderer = std::make_unique<SdlRenderer>();
+    renderer->open(Window::Kind::Offscreen, "", {1, 1}, {});
+    return renderer;
+}
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/desktop/Window.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+/// Draws on the GPU: one call for each batch. All colours are premultiplied, so one blend mode
+/// serves both ordinary and additive drawing and only a change of texture ends a batch.
+class SdlRenderer : public Renderer {
+public:
+    /// Comes before anything else. Throws `StartupError`.
+    void open(Window::Kind kind, const std::string& title, PixelSize frame,
+              const ContextAttributes& attributes);
+
+    int maxTextureSize() const override;
+    std::unique_ptr<Texture> createTexture(const Image& image) override;
+    std::unique_ptr<Texture> loadTexture(const std::string& path) override;
+    void drawFrame(const DrawList& list) override;
+    Image drawImage(const DrawList& list, PixelSize size) override;
+
+private:
+    void draw(const DrawList& list, Opacity backgroundOpacity);
+    const int* indicesFor(std::size_t quadCount);
+
+    std::unique_ptr<Window> window;
+    bool onScreen = false;
+    std::vector<int> quadIndices;
+};
+
+} // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/desktop/Window.h"
+
+#include "engine/core/Errors.h"
+
+#include <string_view>
+
+namespace engine {
+namespace {
+
+[[noreturn]] void fail(const std::string& what) {
+    throw StartupError(what + ": " + SDL_GetError());
+}
+
+void request(const ContextAttributes& attributes) {
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attributes.multisamples);
+}
+
+/// The drivers that SDL may choose from. Left to itself it would fall back on one that shows
+/// nothing, and the game would run unseen. Null when the user has chosen.
+const char* videoDrivers(Window::Kind kind) {
+    if (kind == Window::Kind::Offscreen)
+        return "offscreen";
+    if (SDL_getenv("SDL_VIDEODRIVER"))
+        return nullptr;
+    if (SDL_getenv("WAYLAND_DISPLAY"))
+        return "x11,wayland";
+    return "x11";
+}
+
+} // namespace
+
+Window::VideoSystem::VideoSystem(Kind kind) {
+    if (const char* drivers = videoDrivers(kind))
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // Signals are the host's business.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // A finger must not count twice.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        fail("there is no display to open a window on");
+}
+
+Window::Window(Kind kind, const std::string& title, PixelSize frame,
+               const ContextAttributes& attributes)
+    : video(kind) {
+    request(attributes);
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  frame.width, frame.height,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
+    if (!window)
+        fail("cannot open a window");
+
+    renderer.reset(SDL_CreateRenderer(window.get(), -1,
+                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                                          SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer)
+        fail("cannot draw with OpenGL");
+    // This also maps the mouse and fingers back into the frame.
+    SDL_RenderSetLogicalSize(renderer.get(), frame.width, frame.height);
+    SDL_StopTextInput(); // Or an input method could take the panel keys for typing.
+}
+
+} // namespace engine

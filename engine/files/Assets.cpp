@@ -1,0 +1,59 @@
+#include "engine/files/Assets.h"
+
+#include "engine/core/Log.h"
+#include "engine/files/Files.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteSheet.h"
+
+namespace engine {
+
+Assets::Assets(const Files& searchPaths, Renderer& textureMaker)
+    : files(searchPaths), renderer(textureMaker) {}
+
+std::shared_ptr<Texture> Assets::texture(std::string_view file) {
+    return load<Texture>(file, [&] { return renderer.loadTexture(files.pathOf(file)); });
+}
+
+void Assets::addSpriteSheet(std::string_view file) {
+    load<const SpriteSheet>(file, [&] {
+        auto sheet = std::make_shared<const SpriteSheet>(readSpriteSheet(file));
+        for (const SpriteFrame& frame : sheet->frames)
+            sheetFrames[frame.name] = std::shared_ptr<const SpriteFrame>(sheet, &frame);
+        return sheet;
+    });
+}
+
+std::shared_ptr<const SpriteFrame> Assets::spriteFrame(std::string_view name) {
+    if (const auto inSheet = sheetFrames.find(name); inSheet != sheetFrames.end())
+        return inSheet->second;
+
+    return load<const SpriteFrame>(name, [&]() -> std::shared_ptr<const SpriteFrame> {
+        std::shared_ptr<Texture> image = texture(name);
+        if (!image)
+            return nullptr;
+        return std::make_shared<const SpriteFrame>(
+            SpriteFrame::ofWholeTexture(std::string(name), std::move(image)));
+    });
+}
+
+std::shared_ptr<void> Assets::loadErased(std::type_index type, std::string_view file,
+                                         std::string_view variant,
+                                         const std::function<std::shared_ptr<void>()>& read) {
+    std::string key(file);
+    if (!variant.empty())
+        key.append(1, '\0').append(variant);
+
+    StringMap<std::shared_ptr<void>>& cache = caches[type];
+    if (const auto cached = cache.find(key); cached != cache.end())
+        return cached->second;
+
+    std::shared_ptr<void> asset;
+    try {
+        asset = read();
+    } catch (const std::exception& error) {
+        warn("%s: %s", std::string(file).c_str(), error.what());
+    }
+    return cache[std::move(key)] = std::move(asset);
+}
+
+} // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void DrawList::clear() {
+    runs.clear();
+    quadCount = 0;
+}
+
+void DrawList::grow() {
+    // Enough for any of the game's screens, so that play never has to grow it.
+    constexpr std::size_t initialQuads = 4096;
+    constexpr std::size_t initialBatches = 256;
+    storage.resize(std::max(storage.size() * 2, initialQuads * verticesPerQuad));
+    runs.reserve(initialBatches);
+}
+
+} // namespace engine

@@ -1,0 +1,220 @@
+#include "engine/scene/Node.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scheduler/Scheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+Scheduler& scheduler() {
+    return Engine::get().scheduler();
+}
+
+} // namespace
+
+void autorelease(Ref<Node> node) {
+    Engine::get().autorelease(std::move(node));
+}
+
+Node::Node() = default;
+
+Node::~Node() {
+    stopAllActions();
+    unscheduleAll();
+    for (const Ref<Node>& child : children)
+        child->parent = nullptr;
+}
+
+// Placement
+
+void Node::setPosition(Vec2 value) {
+    position = value;
+    transformIsStale = true;
+}
+
+void Node::setScaleXY(Vec2 value) {
+    scale = value;
+    transformIsStale = true;
+}
+
+void Node::setRotation(float clockwiseDegrees) {
+    rotation = clockwiseDegrees;
+    transformIsStale = true;
+}
+
+void Node::setAnchorPoint(Vec2 value) {
+    anchorPoint = value;
+    transformIsStale = true;
+}
+
+void Node::setContentSize(Size value) {
+    contentSize = value;
+    transformIsStale = true;
+}
+
+void Node::placeByCorner() {
+    placedByCorner = true;
+    transformIsStale = true;
+}
+
+Rect Node::getBoundingBox() const {
+    return toParent().apply(Rect{0, 0, contentSize.width, contentSize.height});
+}
+
+const Affine& Node::toParent() const {
+    if (transformIsStale) {
+        const Vec2 pivot{anchorPoint.x * contentSize.width, anchorPoint.y * contentSize.height};
+        transform = Affine::place(placedByCorner ? position + pivot : position, rotation, scale);
+        transform.origin = transform.apply(pivot * -1);
+        transformIsStale = false;
+    }
+    return transform;
+}
+
+Affine Node::toWorld() const {
+    return parent ? parent->toWorld() * toParent() : toParent();
+}
+
+// The tree
+
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->depth : 0);
+}
+
+void Node::addChild(Node* child, int childDepth) {
+    addChild(child, childDepth, child ? child->tag : NodeTag::none);
+}
+
+void Node::addChild(Node* child, int childDepth, NodeTag childTag) {
+    if (!child || child->parent) {
+        warn("addChild: the node is null or has a parent already");
+        return;
+    }
+    child->parent = this;
+    child->depth = childDepth;
+    child->tag = childTag.value;
+    child->orderAdded = childrenAdded++;
+    insertChild(child->shared_from_this());
+    if (running)
+        child->enter();
+}
+
+void Node::removeFromParent() {
+    if (!parent)
+        return;
+    autorelease(parent->takeChild(*this));
+    parent = nullptr;
+    leave();
+}
+
+void Node::removeAllChildren() {
+    while (!children.empty())
+        children.back()->removeFromParent();
+}
+
+void Node::setDepth(int value) {
+    depth = value;
+    if (parent)
+        parent->insertChild(parent->takeChild(*this));
+}
+
+Node* Node::findChild(NodeTag wanted) const {
+    const auto found =
+        std::ranges::find_if(children, [&](const Ref<Node>& child) { return child->hasTag(wanted); });
+    return found == children.end() ? nullptr : found->get();
+}
+
+void Node::insertChild(Ref<Node> child) {
+    const auto order = [](const Ref<Node>& node) { return std::pair(node->depth, node->orderAdded); };
+    const auto place = std::ranges::upper_bound(children, order(child), {}, order);
+    children.insert(place, std::move(child));
+}
+
+Ref<Node> Node::takeChild(const Node& child) {
+    const auto place = std::ranges::find(children, &child, &Ref<Node>::get);
+    Ref<Node> taken = std::move(*place);
+    children.erase(place);
+    return taken;
+}
+
+void Node::enter() {
+    running = true;
+    for (const Ref<Node>& child : children)
+        child->enter();
+}
+
+void Node::leave() {
+    running = false;
+    stopAllActions();
+    unscheduleAll();
+    knownToScheduler = false;
+    for (const Ref<Node>& child : children)
+        child->leave();
+}
+
+// Actions, timers and listeners
+
+void Node::runAction(ActionPtr action) {
+    scheduler().addAction(*this, std::move(action));
+}
+
+void Node::stopAllActions() {
+    if (knownToScheduler)
+        scheduler().stopActions(*this);
+}
+
+void Node::startTimer(Callback callback, float seconds, bool repeats) {
+    scheduler().addTimer(*this, callback, seconds, repeats);
+}
+
+void Node::stopTimer(Callback callback) {
+    scheduler().stopTimer(*this, callback);
+}
+
+void Node::scheduleUpdate() {
+    scheduler().addUpdate(*this);
+}
+
+void Node::unscheduleAll() {
+    if (knownToScheduler)
+        scheduler().stopTimers(*this);
+}
+
+Node::Listeners& Node::ownListeners() {
+    if (!listeners)
+        listeners = std::make_unique<Listeners>();
+    return *listeners;
+}
+
+void Node::addTouchListener(TouchListener listener) {
+    ownListeners().touch.push_back(std::move(listener));
+}
+
+void Node::addKeyListener(KeyListener listener) {
+    ownListeners().key.push_back(std::move(listener));
+}
+
+void Node::removeListeners() {
+    listeners = nullptr;
+}
+
+// Drawing
+
+void Node::visit(DrawList& list, const Affine& parentToTarget) {
+    if (!visible)
+        return;
+
+    const Affine toTarget = parentToTarget * toParent();
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->depth < 0; ++child)
+        (*child)->visit(list, toTarget);
+    if (opacity > 0)
+        draw(list, toTarget);
+    for (; child != children.end(); ++child)
+        (*child)->visit(list, toTarget);
+}
+
+} // namespace engine

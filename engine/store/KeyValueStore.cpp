@@ -1,0 +1,216 @@
+#include "engine/store/KeyValueStore.h"
+
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/store/Database.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <mutex>
+#include <optional>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The files that SQLite keeps beside a database, and the database itself, last.
+constexpr std::string_view fileSuffixes[] = {"-wal", "-shm", "-journal", ""};
+
+/// Keeps a second game out of a folder. The lock ends with the process, however that ends.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder)
+        : descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            close(descriptor);
+            throw StartupError("another copy of the game is using " + folder);
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() { close(descriptor); }
+
+private:
+    int descriptor;
+};
+
+/// Makes a database under another name first, so that `path` is at all times whole.
+void replaceDatabase(const std::string& path, const StoredValues& values) {
+    const std::string draft = path + ".new";
+    for (const std::string_view suffix : fileSuffixes)
+        fs::remove(draft + std::string(suffix));
+    Database(draft, Database::Mode::Create).write(values);
+    fs::rename(draft, path);
+}
+
+/// Copies a database, with its log, to the first free name of its kind.
+std::string setAside(const std::string& path) {
+    std::string name;
+    for (int number = 1; name.empty() || fs::exists(name); ++number)
+        name = path + ".damaged" + std::to_string(number);
+    for (const std::string_view suffix : fileSuffixes)
+        if (const std::string file = path + std::string(suffix); fs::exists(file))
+            fs::copy_file(file, name + std::string(suffix), fs::copy_options::overwrite_existing);
+    return name;
+}
+
+} // namespace
+
+struct KeyValueStore::State {
+    explicit State(const std::string& folder)
+        : folderLock(folder), savePath(fs::path(folder) / "save.db"),
+          backupPath(fs::path(folder) / "save.bak") {}
+
+    void open() {
+        if (!fs::exists(savePath))
+            startOver({});
+        try {
+            load();
+        } catch (const DatabaseError& error) {
+            if (!error.damaged)
+                throw;
+            recover(error.what());
+        }
+    }
+
+    void load() {
+        database.emplace(savePath, Database::Mode::Existing);
+        flushed = database->readAll();
+        database->useWriteAheadLog();
+    }
+
+    /// The damaged file stays in place until its replacement is whole: a recovery that fails half
+    /// way must not look like a fresh install to the next start.
+    void recover(const char* damage) {
+        database.reset();
+        const std::string keptAs = setAside(savePath);
+        const std::optional<StoredValues> backup = readBackup();
+        startOver(backup.value_or(StoredValues{}));
+        load();
+        warn("%s is damaged (%s): kept as %s; %s", savePath.c_str(), damage, keptAs.c_str(),
+             backup ? "going on from the backup" : "no usable backup, starting afresh");
+    }
+
+    void startOver(const StoredValues& values) const {
+        // A log left by another database would be played into the new one.
+        for (const std::string_view suffix : fileSuffixes)
+            if (!suffix.empty())
+                fs::remove(savePath + std::string(suffix));
+        replaceDatabase(savePath, values);
+    }
+
+    std::optional<StoredValues> readBackup() const {
+        if (!fs::exists(backupPath))
+            return std::nullopt;
+        try {
+            return Database(backupPath, Database::Mode::Existing).readAll();
+        } catch (const DatabaseError& error) {
+            if (!error.damaged)
+                throw;
+            setAside(backupPath);
+            return std::nullopt;
+        }
+    }
+
+    template <class T>
+    std::optional<T> get(std::string_view key) const {
+        const std::lock_guard lock(mutex);
+        for (const StoredValues* values : {&changed, &flushed})
+            if (const auto found = values->find(key); found != values->end()) {
+                const T* value = std::get_if<T>(&found->second);
+                return value ? std::optional(*value) : std::nullopt;
+            }
+        return std::nullopt;
+    }
+
+    void set(std::string_view key, StoredValue value) {
+        const std::lock_guard lock(mutex);
+        changed.insert_or_assign(std::string(key), std::move(value));
+    }
+
+    FolderLock folderLock;
+    const std::string savePath;
+    const std::string backupPath;
+
+    mutable std::mutex mutex;
+    std::optional<Database> database;
+    StoredValues flushed;
+    StoredValues changed;
+
+    std::mutex backupMutex;
+};
+
+KeyValueStore::KeyValueStore(const std::string& folder) : state(std::make_unique<State>(folder)) {
+    try {
+        state->open();
+    } catch (const std::runtime_error& error) {
+        throw StartupError("cannot open the save " + state->savePath + ": " + error.what());
+    }
+}
+
+KeyValueStore::~KeyValueStore() {
+    flush();
+}
+
+int KeyValueStore::getInt(std::string_view key, int fallback) const {
+    return state->get<int>(key).value_or(fallback);
+}
+
+bool KeyValueStore::getBool(std::string_view key, bool fallback) const {
+    return getInt(key, fallback) != 0;
+}
+
+std::string KeyValueStore::getString(std::string_view key, std::string_view fallback) const {
+    return state->get<std::string>(key).value_or(std::string(fallback));
+}
+
+void KeyValueStore::setInt(std::string_view key, int value) {
+    state->set(key, value);
+}
+
+void KeyValueStore::setBool(std::string_view key, bool value) {
+    setInt(key, value);
+}
+
+void KeyValueStore::setString(std::string_view key, std::string_view value) {
+    state->set(key, std::string(value));
+}
+
+bool KeyValueStore::flush() {
+    const std::lock_guard lock(state->mutex);
+    if (state->changed.empty())
+        return true;
+
+    try {
+        state->database->write(state->changed);
+    } catch (const DatabaseError& error) {
+        warn("%s cannot be written (%s); the changes are kept for the next try",
+             state->savePath.c_str(), error.what());
+        return false;
+    }
+    for (auto& [key, value] : state->changed)
+        state->flushed.insert_or_assign(key, std::move(value));
+    state->changed.clear();
+    return true;
+}
+
+bool KeyValueStore::backUp() {
+    const std::lock_guard oneAtATime(state->backupMutex);
+    std::unique_lock lock(state->mutex);
+    const StoredValues snapshot = state->flushed;
+    lock.unlock();
+
+    try {
+        replaceDatabase(state->backupPath, snapshot);
+        return true;
+    } catch (const std::runtime_error& error) {
+        warn("%s cannot be written (%s)", state->backupPath.c_str(), error.what());
+        return false;
+    }
+}
+
+} // namespace engine

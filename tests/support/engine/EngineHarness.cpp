@@ -1,0 +1,110 @@
+#include "tests/support/engine/EngineHarness.h"
+
+#include "engine/desktop/Desktop.h"
+#include "engine/render/DrawList.h"
+
+#include <cmath>
+
+namespace support {
+namespace {
+
+using namespace engine;
+
+class EmptyApplication : public Application {
+    bool launch() override {
+        Engine::get().replaceScene(create<Scene>());
+        return true;
+    }
+};
+
+} // namespace
+
+std::string bakedAssets() {
+    return QUORRIN_ASSETS;
+}
+
+EngineHarness::EngineHarness(const EngineOptions& engineOptions)
+    : options(engineOptions),
+      headless(options.frame, options.pictures ? makeOffscreenRenderer() : nullptr) {}
+
+EngineHarness::~EngineHarness() = default;
+
+void EngineHarness::start(const StartHook& hook) {
+    stop();
+    running = std::make_unique<Engine>(
+        headless, EngineSettings{options.assetFolder, data.path(), options.seed++});
+    running->launch(hook);
+    step();
+}
+
+Scene& EngineHarness::startEmpty() {
+    start([] { return std::make_unique<EmptyApplication>(); });
+    return *running->runningScene();
+}
+
+void EngineHarness::stop() {
+    running = nullptr;
+}
+
+void EngineHarness::step(int frames) {
+    const auto interval = std::chrono::round<std::chrono::nanoseconds>(
+        std::chrono::duration<double>(running->frameInterval()));
+    for (int frame = 0; frame < frames; ++frame) {
+        headless.advanceClock(interval);
+        running->runFrame();
+    }
+}
+
+int EngineHarness::framesIn(double seconds) const {
+    return static_cast<int>(std::ceil((seconds - timeTolerance) / running->frameInterval()));
+}
+
+void EngineHarness::wait(double seconds) {
+    step(framesIn(seconds));
+}
+
+bool EngineHarness::waitUntil(const std::function<bool()>& done, double seconds) {
+    for (int frames = framesIn(seconds); !done(); --frames) {
+        if (frames == 0)
+            return false;
+        step();
+    }
+    return true;
+}
+
+void EngineHarness::tapTogether(std::initializer_list<Vec2> locations) {
+    for (const Vec2 location : locations)
+        running->postTouch(location);
+    step();
+}
+
+void EngineHarness::pressKey(Key key) {
+    running->postKeyRelease(key);
+    step();
+}
+
+void EngineHarness::goToBackground() {
+    running->setCovered(Cover::Host, true);
+    step();
+}
+
+void EngineHarness::comeToForeground() {
+    running->setCovered(Cover::Host, false);
+    step();
+}
+
+Image EngineHarness::picture() {
+    running->draw();
+    return running->renderer().drawImage(
+        running->drawList(),
+        {static_cast<int>(options.frame.width), static_cast<int>(options.frame.height)});
+}
+
+void EngineHarness::screenshot(const std::string& path) {
+    Image image = picture();
+    for (Premultiplied& pixel : image.pixels)
+        pixel.a = opaque; // As in the window, which is black behind the scene.
+    writePng(std::move(image), path);
+}
+
+} // namespace support
