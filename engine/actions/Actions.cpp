@@ -179,7 +179,8 @@ std::optional<double> Tween::advance(ActionTarget& target, double seconds) {
 }
 
 TweenPtr moveTo(float seconds, Vec2 position) {
-    return std::make_unique<ChangeTo<Vec2, &Node::getPosition, &Node::setPosition>>(seconds, position);
+    return std::make_unique<ChangeTo<Vec2, &Node::getPosition, &Node::setPosition>>(seconds,
+                                                                                    position);
 }
 
 TweenPtr moveBy(float seconds, Vec2 offset) {
@@ -195,7 +196,8 @@ TweenPtr scaleTo(float seconds, Vec2 scale) {
 }
 
 TweenPtr fadeTo(float seconds, Opacity opacity) {
-    return std::make_unique<ChangeTo<Opacity, &Node::getOpacity, &Node::setOpacity>>(seconds, opacity);
+    return std::make_unique<ChangeTo<Opacity, &Node::getOpacity, &Node::setOpacity>>(seconds,
+                                                                                     opacity);
 }
 
 TweenPtr fadeIn(float seconds) {

@@ -25,7 +25,8 @@ public:
     }
 
     Size frameSize() const override {
-        return {static_cast<float>(settings.frame.width), static_cast<float>(settings.frame.height)};
+        return {static_cast<float>(settings.frame.width),
+                static_cast<float>(settings.frame.height)};
     }
     Renderer& renderer() override { return painter; }
     SoundDevice& soundDevice() override { return sounds; }

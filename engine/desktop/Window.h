@@ -24,7 +24,8 @@ public:
     enum class Kind { OnScreen, Offscreen };
 
     /// Throws `StartupError`.
-    Window(Kind kind, const std::string& title, PixelSize frame, const ContextAttributes& attributes);
+    Window(Kind kind, const std::string& title, PixelSize frame,
+           const ContextAttributes& attributes);
 
     SDL_Renderer* context() const { return renderer.get(); }
 

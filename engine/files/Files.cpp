@@ -17,7 +17,8 @@ bool isFile(const fs::path& path) {
 
 } // namespace
 
-Files::Files(std::string assetFolder, const std::string& dataFolder) : root(std::move(assetFolder)) {
+Files::Files(std::string assetFolder, const std::string& dataFolder)
+    : root(std::move(assetFolder)) {
     std::error_code error;
     fs::create_directories(dataFolder, error);
     if (!error)

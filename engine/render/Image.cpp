@@ -28,10 +28,9 @@ void startImageLibrary() {
 /// A surface over the image's own pixels.
 Surface surfaceOver(Image& image) {
     constexpr int bytesPerPixel = sizeof(Premultiplied);
-    return {SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.size.width,
-                                               image.size.height, 8 * bytesPerPixel,
-                                               image.size.width * bytesPerPixel,
-                                               SDL_PIXELFORMAT_RGBA32),
+    return {SDL_CreateRGBSurfaceWithFormatFrom(
+                image.pixels.data(), image.size.width, image.size.height, 8 * bytesPerPixel,
+                image.size.width * bytesPerPixel, SDL_PIXELFORMAT_RGBA32),
             SDL_FreeSurface};
 }
 
@@ -44,12 +43,12 @@ std::uint8_t divideByAlpha(std::uint8_t channel, std::uint8_t alpha) {
 PixelSize readPngSize(const std::string& path) {
     constexpr std::string_view opening("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
     struct {
-        std::array<char, opening.size()> opening;
+        std::array<char, opening.size()> start;
         std::uint32_t width, height;
     } header{};
     std::ifstream file(path, std::ios::binary);
     if (!file.read(reinterpret_cast<char*>(&header), sizeof header) ||
-        !std::ranges::equal(header.opening, opening))
+        !std::ranges::equal(header.start, opening))
         throw AssetError("not a PNG image");
 
     const std::uint32_t width = SDL_SwapBE32(header.width);

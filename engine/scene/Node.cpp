@@ -122,13 +122,15 @@ void Node::setDepth(int value) {
 }
 
 Node* Node::findChild(NodeTag wanted) const {
-    const auto found =
-        std::ranges::find_if(children, [&](const Ref<Node>& child) { return child->hasTag(wanted); });
+    const auto found = std::ranges::find_if(
+        children, [&](const Ref<Node>& child) { return child->hasTag(wanted); });
     return found == children.end() ? nullptr : found->get();
 }
 
 void Node::insertChild(Ref<Node> child) {
-    const auto order = [](const Ref<Node>& node) { return std::pair(node->depth, node->orderAdded); };
+    const auto order = [](const Ref<Node>& node) {
+        return std::pair(node->depth, node->orderAdded);
+    };
     const auto place = std::ranges::upper_bound(children, order(child), {}, order);
     children.insert(place, std::move(child));
 }

@@ -151,7 +151,8 @@ public:
     using Callback = void (Node::*)(float);
 
 protected:
-    /// Draws this node alone, unless it is transparent. `toTarget` maps the node's own space to the target.
+    /// Draws this node alone, unless it is transparent. `toTarget` maps the node's own space to the
+    /// target.
     virtual void draw(DrawList& /*list*/, const Affine& /*toTarget*/) {}
 
     /// Makes the position that of the bottom-left corner; the anchor is then only the pivot.

@@ -32,6 +32,8 @@ Database::Database(const std::string& path, Mode mode) {
     connection.reset(opened);
     check(result);
     sqlite3_busy_timeout(opened, busyTimeoutMilliseconds);
+    // Closing must leave the file as it is, for as long as it may turn out to be damaged.
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     if (mode == Mode::Create)
         execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
@@ -62,6 +64,7 @@ StoredValues Database::readAll() {
 
 void Database::useWriteAheadLog() {
     execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
 void Database::write(const StoredValues& values) {
