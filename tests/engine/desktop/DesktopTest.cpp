@@ -1,0 +1,120 @@
+#include "engine/desktop/Desktop.h"
+
+#include "engine/files/Files.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/scene/LineDrawing.h"
+#include "engine/scene/Sprite.h"
+#include "tests/engine/EngineTest.h"
+
+#include <cstdlib>
+
+namespace engine {
+namespace {
+
+using namespace testing;
+
+constexpr Premultiplied red{255, 0, 0, 255};
+constexpr Premultiplied nothing{};
+
+/// Draws through OpenGL.
+class Drawing : public EngineTest {
+protected:
+    Drawing() : EngineTest(true) {}
+
+    /// In the game's coordinates.
+    Premultiplied pixelAt(int x, int y) {
+        Image image = harness.picture();
+        return image.at(x, image.size.height - 1 - y);
+    }
+};
+
+TEST_F(Drawing, TintAndOpacityBlendAndDoNotPassToChildren) {
+    writeImage("square.png", {20, 20}, {255, 255, 255, 255});
+    add<ColorLayer>(Color{0, 0, 255}, opaque);
+    Sprite& parent = add<Sprite>("square.png");
+    parent.setPosition({10, 10});
+    parent.setColor({255, 0, 0});
+    parent.setOpacity(51);
+    auto* child = create<Sprite>("square.png");
+    child->setPosition({50, 50});
+    parent.addChild(child);
+
+    EXPECT_EQ(pixelAt(10, 10), (Premultiplied{51, 0, 204, 255}));
+    EXPECT_EQ(pixelAt(50, 50), (Premultiplied{255, 255, 255, 255}));
+    EXPECT_EQ(harness.engine().drawList().batches().size(), 2U);
+}
+
+TEST_F(Drawing, ARenderTargetSavesUprightAndShowsUprightOnceFlipped) {
+    LineDrawing& floor = add<LineDrawing>();
+    floor.drawSegment({0, 5}, {40, 5}, 5, {255, 0, 0});
+    const RenderTarget target({40, 40}, {&floor});
+    floor.removeFromParent();
+
+    target.saveToFile("picture.png");
+    Image saved = readPng(harness.dataFolder() / "picture.png");
+    EXPECT_EQ(saved.at(20, 35), red);
+    EXPECT_EQ(saved.at(20, 5), nothing);
+
+    Sprite& preview = add<Sprite>(target.makeFrame());
+    preview.setFlippedY(true);
+    preview.setScale(2);
+    preview.setPosition({40, 40});
+    EXPECT_EQ(pixelAt(40, 10), red);
+    EXPECT_EQ(pixelAt(40, 70), nothing);
+}
+
+TEST_F(Drawing, ABadImageIsLoggedOnceAndDrawsNothing) {
+    writeImage("good.png", {64, 64}, red);
+    const std::string good = assets.read("good.png");
+    assets.write("empty.png", "");
+    assets.write("text.png", "This is no picture, though it is long enough for a header.");
+    assets.write("cut.png", good.substr(0, good.size() / 2));
+    assets.write("huge.png", good.substr(0, 16) + "\x7f" + good.substr(17));
+
+    for (const char* name : {"absent.png", "empty.png", "text.png", "cut.png", "huge.png"}) {
+        add<Sprite>(name);
+        add<Sprite>(name);
+        EXPECT_EQ(pixelAt(5, 5), nothing) << name;
+        EXPECT_THAT(harness.log().takeWarnings(), ElementsAre(HasSubstr(name)));
+    }
+}
+
+/// Plays one sound as it launches, and ends at once.
+class Jukebox : public Application {
+    bool launch() override {
+        for (const bool loop : {false, true})
+            for (const char* file : {"noise.mp3", "noise.mp3", "empty.mp3"})
+                Engine::get().audio().play(file, loop, 1);
+        Engine::get().end();
+        return true;
+    }
+};
+
+[[noreturn]] void exitAsTheDesktopDoes(const support::TemporaryFolder& folder) {
+    DesktopSettings settings;
+    settings.engine = {folder.path(), folder.path(), {}};
+    settings.title = "Game";
+    std::_Exit(runOnDesktop(settings, [] { return std::make_unique<Jukebox>(); }));
+}
+
+TEST(DesktopDeathTest, SaysInOneLineThatThereIsNoDisplay) {
+    const support::TemporaryFolder folder;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        unsetenv(variable);
+    EXPECT_EXIT(exitAsTheDesktopDoes(folder), ExitedWithCode(EXIT_FAILURE),
+                "^Game: there is no display[^\n]*\n$");
+}
+
+TEST(DesktopDeathTest, LogsEachMalformedSoundOnceAndGoesOn) {
+    const support::TemporaryFolder folder;
+    folder.write("noise.mp3", std::string(5000, 'x'));
+    folder.write("empty.mp3", "");
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_EXIT(exitAsTheDesktopDoes(folder), ExitedWithCode(EXIT_SUCCESS),
+                "^warning: noise.mp3: [^\n]*\nwarning: empty.mp3: [^\n]*\n$");
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,189 @@
+#include "engine/store/KeyValueStore.h"
+
+#include "engine/core/Errors.h"
+#include "tests/support/engine/LogCapture.h"
+#include "tests/support/engine/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <random>
+#include <thread>
+
+namespace engine {
+namespace {
+
+using namespace testing;
+
+class Store : public Test {
+protected:
+    void TearDown() override { EXPECT_THAT(log.takeWarnings(), IsEmpty()); }
+
+    KeyValueStore open() { return KeyValueStore(folder.path()); }
+
+    std::string refusal() {
+        try {
+            open();
+        } catch (const StartupError& error) {
+            return error.what();
+        }
+        return "none";
+    }
+
+    support::TemporaryFolder folder;
+    support::LogCapture log;
+};
+
+/// While this lives, no file of the process can grow.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit none{0, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, usualHandler);
+    }
+
+private:
+    rlimit usual{};
+    void (*usualHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST_F(Store, KeepsEachTypeAndGivesTheFallbackForAnother) {
+    {
+        KeyValueStore store = open();
+        store.setInt("coins", -7);
+        store.setBool("music", true);
+        store.setString("it's; --", "0012");
+    }
+    const KeyValueStore store = open();
+    EXPECT_EQ(store.getInt("coins"), -7);
+    EXPECT_TRUE(store.getBool("music"));
+    EXPECT_EQ(store.getString("it's; --"), "0012");
+    EXPECT_EQ(store.getInt("it's; --", 3), 3);
+    EXPECT_EQ(store.getString("coins", "n"), "n");
+    EXPECT_TRUE(store.getBool("absent", true));
+}
+
+TEST_F(Store, RefusesASecondGameInTheSameFolder) {
+    const KeyValueStore first = open();
+    EXPECT_THAT(refusal(), HasSubstr("another copy of the game"));
+}
+
+TEST_F(Store, SetsADamagedSaveAsideAndGoesOnFromTheBackup) {
+    {
+        KeyValueStore store = open();
+        store.setInt("coins", 50);
+        store.flush();
+        store.setInt("coins", 60);
+        ASSERT_TRUE(store.backUp());
+    }
+    const std::string whole = folder.read("save.db");
+    const std::size_t page = 4096;
+    const std::string damages[] = {
+        "no database at all, but long enough to be taken for one", "", whole.substr(0, page + 100),
+        whole.substr(0, whole.size() - page) + std::string(page, '\xff')};
+    int number = 0;
+    for (const std::string& damaged : damages) {
+        folder.write("save.db", damaged);
+        EXPECT_EQ(open().getInt("coins"), 50);
+        const std::string keptAs = "save.db.damaged" + std::to_string(++number);
+        EXPECT_THAT(log.takeWarnings(), ElementsAre(HasSubstr(keptAs)));
+        EXPECT_TRUE(folder.read(keptAs) == damaged) << keptAs;
+    }
+}
+
+TEST_F(Store, WithADamagedBackupTooItStartsAfreshAndKeepsBoth) {
+    folder.write("save.db", "the save, beyond repair");
+    folder.write("save.bak", "the backup, no better");
+    KeyValueStore store = open();
+    store.backUp();
+    EXPECT_THAT(log.takeWarnings(), ElementsAre(HasSubstr("starting afresh")));
+    EXPECT_EQ(folder.read("save.db.damaged1"), "the save, beyond repair");
+    EXPECT_EQ(folder.read("save.bak.damaged1"), "the backup, no better");
+}
+
+TEST_F(Store, OnAFullDiskAWriteIsLoggedKeptAndTriedAgain) {
+    {
+        KeyValueStore store = open();
+        store.setInt("coins", 1);
+        store.flush();
+        store.backUp();
+        const std::string backup = folder.read("save.bak");
+        {
+            const FullDisk full;
+            store.setInt("coins", 2);
+            EXPECT_FALSE(store.flush());
+            EXPECT_FALSE(store.backUp());
+        }
+        EXPECT_THAT(log.takeWarnings(), ElementsAre(HasSubstr("save.db cannot be written"),
+                                                    HasSubstr("save.bak cannot be written")));
+        EXPECT_EQ(store.getInt("coins"), 2);
+        EXPECT_TRUE(folder.read("save.bak") == backup);
+        EXPECT_TRUE(store.flush());
+    }
+    {
+        const FullDisk full;
+        EXPECT_THAT(refusal(), HasSubstr("cannot open the save"));
+    }
+    EXPECT_EQ(open().getInt("coins"), 2);
+}
+
+TEST_F(Store, InAReadOnlyFolderItSaysSoAndChangesNothing) {
+    open().setInt("coins", 5);
+    chmod(folder.path().c_str(), 0555);
+    // The administrator may write anywhere, so the test gives up that right for a moment.
+    constexpr uid_t nobody = 65534;
+    const bool administrator = geteuid() == 0;
+    ASSERT_TRUE(!administrator || seteuid(nobody) == 0);
+    const std::string message = refusal();
+    ASSERT_TRUE(!administrator || seteuid(0) == 0);
+    chmod(folder.path().c_str(), 0700);
+
+    EXPECT_THAT(message, AllOf(HasSubstr("cannot open the save"), HasSubstr("readonly")));
+    EXPECT_EQ(open().getInt("coins"), 5);
+}
+
+/// Counts upwards in two keys, and reports each number that it has flushed.
+[[noreturn]] void writeUntilKilled(KeyValueStore store, int reports) {
+    for (int count = store.getInt("a") + 1;; ++count) {
+        store.setInt("a", count);
+        store.setString("b", std::to_string(count));
+        if (!store.flush() || write(reports, &count, sizeof count) < 0)
+            std::_Exit(1);
+    }
+}
+
+TEST_F(Store, AProcessKilledWhileItWritesLosesNothingThatItFlushed) {
+    std::minstd_rand random;
+    for (int round = 0; round < 200; ++round) {
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
+        const pid_t writer = fork();
+        if (writer == 0)
+            writeUntilKilled(open(), reports[1]);
+        close(reports[1]);
+
+        int flushed = 0;
+        ASSERT_GT(read(reports[0], &flushed, sizeof flushed), 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        while (read(reports[0], &flushed, sizeof flushed) > 0) {
+        }
+        close(reports[0]);
+
+        const KeyValueStore store = open();
+        ASSERT_GE(store.getInt("a"), flushed);
+        ASSERT_EQ(store.getString("b"), std::to_string(store.getInt("a")));
+    }
+}
+
+} // namespace
+} // namespace engine
