@@ -51,6 +51,12 @@ PixelSize readPngSize(const std::string& path) {
         !std::ranges::equal(header.start, opening))
         throw AssetError("not a PNG image");
 
+    constexpr std::string_view ending = "IEND\xae\x42\x60\x82";
+    std::array<char, ending.size()> end{};
+    file.seekg(-std::ssize(end), std::ios::end).read(end.data(), end.size());
+    if (!std::ranges::equal(end, ending))
+        throw AssetError("the image is cut off");
+
     const std::uint32_t width = SDL_SwapBE32(header.width);
     const std::uint32_t height = SDL_SwapBE32(header.height);
     if (std::min(width, height) == 0 || std::max(width, height) > longestSide)
