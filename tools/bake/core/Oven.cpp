@@ -73,6 +73,9 @@ Oven::Oven(Folders given) : folders(std::move(given)) {
         throw BakeError(folders.sources, "is not a folder");
     folders.output = fs::absolute(folders.output);
     folders.cache = fs::absolute(folders.cache);
+    // Whatever the bake has not made is deleted from the output.
+    if (fs::exists(folders.output) && fs::equivalent(folders.output, folders.sources))
+        throw BakeError(folders.sources, "cannot be baked into itself");
     loadRecord();
 }
 
@@ -94,7 +97,8 @@ std::string Oven::kept(const std::string& name) const {
 }
 
 void Oven::beginStage(const std::string& codeFolder) {
-    stageCode = Fingerprint();
+    // The record names files in full, so it says nothing of a copy of the build folder.
+    stageCode = Fingerprint(folders.output);
     for (const std::string& folder : {std::string("core"), codeFolder})
         for (const fs::path& file : filesUnder(fs::path(folders.code) / folder))
             stageCode.add(readFile(file, file));
