@@ -125,7 +125,8 @@ TEST(Bake, TurnsAHitAwayFromTheMiddleForEachPanel) {
     bakery.write("dots.svg", dots);
     bakery.write("a.effect", "hit splash\n  texture dot\n  count 3\n  angle 10\n");
     bakery.bake();
-    for (const auto& [letter, angle] : {std::pair{"A", "145"}, {"C", "195"}, {"E", "10"}, {"F", "-15"}})
+    for (const auto& [letter, angle] :
+         {std::pair{"A", "145"}, {"C", "195"}, {"E", "10"}, {"F", "-15"}})
         EXPECT_THAT(bakery.baked("particles/splash" + std::string(letter) + ".plist"),
                     HasSubstr("<key>angle</key>\n<real>" + std::string(angle) + "<"));
 }
