@@ -78,11 +78,11 @@ public:
 
     SkeletonDataPtr read(std::string_view file) && {
         const Json root = Json::parse(Engine::get().files().read(file));
-        const Json slots = root.value("slots", Json::array());
+        const Json::array_t& slots = arrayOf(root.at("slots"));
         data.file = file;
         for (const Json& bone : arrayOf(root.at("bones")))
             readBone(bone);
-        for (const Json& slot : arrayOf(slots))
+        for (const Json& slot : slots)
             data.slots.push_back({textOf(slot.at("name")), boneNamed(slot.at("bone")), {}});
         readSkins(membersOf(root, "skins"));
         for (std::size_t slot = 0; slot < slots.size(); ++slot)
@@ -118,7 +118,8 @@ private:
     }
 
     SlotPose readSetupPose(std::size_t slot, const Json& source) const {
-        return {attachmentNamed(slot, source.value("attachment", Json())),
+        const bool isEmpty = !source.contains("attachment");
+        return {isEmpty ? SlotPose::empty : attachmentNamed(slot, source["attachment"]),
                 parseRgba(source.value("color", "ffffffff"))};
     }
 

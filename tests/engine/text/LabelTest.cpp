@@ -1,0 +1,123 @@
+#include "engine/text/Label.h"
+#include "tests/engine/DrawingTest.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view smallFont = R"(info face="A small font"
+common lineHeight=20
+page id=0 file="page.png"
+char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=5 page=0
+char id=63 x=0 y=0 width=7 height=7 xoffset=0 yoffset=0 xadvance=7 page=0
+char id=65 x=8 y=0 width=8 height=12 xoffset=1 yoffset=2 xadvance=10 page=0
+char id=201 x=16 y=0 width=8 height=12 xoffset=1 yoffset=2 xadvance=10 page=0
+kerning first=65 second=201 amount=-3
+)";
+
+// Installed by scripts/setup.sh. The first has no Korean letters.
+const std::string japaneseFont = "/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf";
+const std::string koreanFont = "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf";
+
+constexpr Color red{255, 0, 0};
+constexpr Color blue{0, 0, 255};
+
+class Labels : public DrawingTest {
+protected:
+    Label& addBitmap(std::string_view text) {
+        assets.write("small.fnt", smallFont);
+        return add<Label>(loadBitmapFont("small.fnt"), text);
+    }
+
+    Label& addTrueType(std::string_view text, float size = 40) {
+        assets.write("fonts/fallbacks.txt", koreanFont + '\n');
+        return add<Label>(loadTrueTypeFont(japaneseFont, size), text);
+    }
+};
+
+TEST_F(Labels, SizeFollowsTheText) {
+    const struct {
+        const char* text;
+        Size size;
+        int letters;
+    } cases[]{
+        {"", {0, 20}, 0},
+        {"A A", {25, 20}, 3},
+        {"AÉ", {17, 20}, 2},
+        {"A\nÉA\n", {20, 60}, 5},
+        // What the font lacks, and what is not UTF-8, is drawn as a question mark.
+        {"AZ", {17, 20}, 2},
+        {"\xff"
+         "A\xe3\x81",
+         {24, 20},
+         3},
+    };
+    Label& label = addBitmap("AAAA");
+    for (const auto& expected : cases) {
+        label.setString(expected.text);
+        EXPECT_EQ(label.getContentSize(), expected.size) << expected.text;
+        EXPECT_EQ(label.letterCount(), expected.letters) << expected.text;
+        EXPECT_EQ(label.getString(), expected.text);
+    }
+}
+
+TEST_F(Labels, LettersAreFoundByCharacterOnAlignedLines) {
+    Label& label = addBitmap("É A\nA");
+    EXPECT_THAT(label.letterBox(2), IsBox(16, 26, 8, 12));
+    EXPECT_THAT(label.letterBox(4), IsBox(1, 6, 8, 12));
+    label.setAlignment(TextAlignment::Centre);
+    EXPECT_THAT(label.letterBox(4), IsAt(8.5, 6));
+    label.setAlignment(TextAlignment::Right);
+    EXPECT_THAT(label.letterBox(4), IsAt(16, 6));
+    EXPECT_EQ(label.letterBox(5), Rect{});
+    EXPECT_EQ(label.letterBox(-1), Rect{});
+
+    label.setPosition({100, 100});
+    label.setScale(2);
+    EXPECT_THAT(label.letterWorldPosition(4), IsAt(115, 84));
+    EXPECT_THAT(draw().back().box.centre(), IsAt(115, 84));
+}
+
+TEST_F(Labels, LettersFollowTheLabelUnlessColoured) {
+    Label& label = addBitmap("A A");
+    label.setColor(red);
+    label.setLetterColor(2, blue);
+    label.setOpacity(100);
+    EXPECT_EQ(draw().at(0).color, premultiply(red, 100));
+    EXPECT_EQ(draw().at(1).color, premultiply(blue, 100));
+}
+
+TEST_F(Labels, OutlinesLieUnderAllLettersInOneDrawCall) {
+    Label& label = addTrueType("あ H");
+    const Size plainSize = label.getContentSize();
+    label.setColor(red);
+    label.setOutline(blue, 3);
+    EXPECT_EQ(label.getContentSize(), plainSize);
+
+    const auto quads = draw();
+    ASSERT_EQ(quads.size(), 4u);
+    EXPECT_EQ(harness.engine().drawList().batches().size(), 1u);
+    EXPECT_EQ(quads[1].color, premultiply(blue, opaque));
+    EXPECT_EQ(quads[2].color, premultiply(red, opaque));
+    const Rect fill = quads[3].box;
+    EXPECT_THAT(quads[1].box, IsBox(fill.x - 3, fill.y - 3, fill.width + 6, fill.height + 6));
+}
+
+TEST_F(Labels, TrueTypeTriesTheFallbacksBeforeAReplacementMark) {
+    addTrueType("한\U0010FFFD\xff");
+    const auto quads = draw();
+    ASSERT_EQ(quads.size(), 3u);
+    EXPECT_NE(quads[0].textureCorner, quads[1].textureCorner);
+    EXPECT_EQ(quads[1].textureCorner, quads[2].textureCorner);
+}
+
+TEST_F(Labels, GlyphsOverflowOntoANewPage) {
+    addTrueType("あいうえおかきくけこさしすせそたちつてと", 400);
+    for (const DrawnQuad& quad : draw()) {
+        EXPECT_LE(quad.textureCorner.x, 1);
+        EXPECT_LE(quad.textureCorner.y, 1);
+    }
+    EXPECT_GT(harness.engine().drawList().batches().size(), 1u);
+}
+
+} // namespace
+} // namespace engine
