@@ -17,6 +17,15 @@ class EmptyApplication : public Application {
     }
 };
 
+std::unique_ptr<Renderer> makePictureRenderer() {
+#ifdef __SANITIZE_ADDRESS__
+    // Once the graphics driver has been unloaded, all that its globals held would count as leaked.
+    [[maybe_unused]] static Renderer* volatile keepsDriverLoaded =
+        makeOffscreenRenderer().release();
+#endif
+    return makeOffscreenRenderer();
+}
+
 } // namespace
 
 std::string bakedAssets() {
@@ -25,7 +34,7 @@ std::string bakedAssets() {
 
 EngineHarness::EngineHarness(const EngineOptions& engineOptions)
     : options(engineOptions),
-      headless(options.frame, options.pictures ? makeOffscreenRenderer() : nullptr) {}
+      headless(options.frame, options.pictures ? makePictureRenderer() : nullptr) {}
 
 EngineHarness::~EngineHarness() = default;
 
