@@ -5,7 +5,7 @@ namespace {
 
 std::string keyOf(char family, ItemBitType type) {
     constexpr std::array<int, bitTypeCount> numbers{1, 6, 3, 4, 5, 2, 7, 8, 13, 10, 11, 12, 9, 14};
-    return family + std::to_string(numbers.at(static_cast<std::size_t>(type)));
+    return family + std::to_string(numbers.at(indexOf(type)));
 }
 
 } // namespace

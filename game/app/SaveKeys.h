@@ -10,7 +10,8 @@
 /// holds an integer, and reads as 0 when it is absent.
 namespace quorrin::SaveKey {
 
-inline constexpr auto version = "v1";    ///< 0 on a fresh install.
+inline constexpr auto version = "v1"; ///< 0 on a fresh install.
+inline constexpr int currentVersion = 400;
 inline constexpr auto weaponVote = "v2"; ///< Above `voteNotCast` once the player has voted.
 inline constexpr int voteNotCast = 33;
 
@@ -25,8 +26,12 @@ inline constexpr auto smallGifts = "st10";
 inline constexpr auto specialEvent = "SE";
 inline constexpr auto coins = "c1";
 inline constexpr auto clothingBought = "c4";
+
+// The coins for following the maker. Any value but the key's marker means claimed.
 inline constexpr auto facebookReward = "of1";
+inline constexpr int facebookUnclaimed = 48213;
 inline constexpr auto twitterReward = "of2";
+inline constexpr int twitterUnclaimed = 71954;
 
 // Statistics
 inline constexpr auto lifetimeKills = "l1";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace quorrin {
@@ -25,6 +27,22 @@ enum class ItemBitType : std::int32_t {
 
 inline constexpr int categoryCount = 7;
 inline constexpr int bitTypeCount = 2 * categoryCount;
+
+inline constexpr auto allBitTypes = [] {
+    std::array<ItemBitType, bitTypeCount> types{};
+    for (std::size_t code = 0; code < types.size(); ++code)
+        types[code] = static_cast<ItemBitType>(code);
+    return types;
+}();
+
+/// In the order in which their items enter the thief pools.
+inline constexpr std::array clothingCategories{ItemBitType::Hats,  ItemBitType::Hair,
+                                               ItemBitType::Face,  ItemBitType::Glasses,
+                                               ItemBitType::Torso, ItemBitType::Shoes};
+
+constexpr std::size_t indexOf(ItemBitType type) {
+    return static_cast<std::size_t>(type);
+}
 
 constexpr bool isValid(ItemBitType type) {
     return type >= ItemBitType::Hats && type <= ItemBitType::Weapon2;

@@ -1,0 +1,73 @@
+#include "game/app/GameApp.h"
+
+#include "engine/core/Engine.h"
+#include "game/app/Tags.h"
+#include "game/app/ZalvoPopup2.h"
+
+namespace quorrin {
+namespace {
+
+/// The queue is this node's list of children, and so goes with its scene.
+engine::Node* popupHolder(const GameApp& app) {
+    const engine::Node* layer = app.currentLayer();
+    return layer ? layer->getChildByTag(Tag::popupHolder) : nullptr;
+}
+
+std::span<const engine::Ref<engine::Node>> queuedPopups(const GameApp& app) {
+    if (const engine::Node* holder = popupHolder(app))
+        return holder->getChildren();
+    return {};
+}
+
+} // namespace
+
+engine::Node* GameApp::currentLayer() const {
+    const engine::Scene* scene = engine::Engine::get().runningScene();
+    if (!scene)
+        return nullptr;
+    engine::Node* round = scene->getChildByTag(Tag::gameLayer);
+    return round ? round : scene->getChildByTag(Tag::frontEndLayer);
+}
+
+void GameApp::addPopupToQueue(ZalvoPopup2* popup) {
+    if (engine::Node* holder = popupHolder(*this))
+        holder->addChild(popup);
+    processPopupQueue();
+}
+
+void GameApp::processPopupQueue() {
+    ZalvoPopup2* top = getTopPopup();
+    if (!top || top->isVisible())
+        return;
+    top->setVisible(true);
+    if (!top->soundName.empty())
+        playSfx(top->soundName);
+}
+
+ZalvoPopup2* GameApp::getTopPopup() const {
+    const auto queue = queuedPopups(*this);
+    return queue.empty() ? nullptr : static_cast<ZalvoPopup2*>(queue.front().get());
+}
+
+ZalvoPopup2* GameApp::getLastPopup() const {
+    const auto queue = queuedPopups(*this);
+    return queue.empty() ? nullptr : static_cast<ZalvoPopup2*>(queue.back().get());
+}
+
+void GameApp::popupClosed(ZalvoPopup2* popup) {
+    popup->removeFromParent();
+    processPopupQueue();
+}
+
+bool GameApp::isShowingPopup() const {
+    return openPanel || getTopPopup() != nullptr;
+}
+
+void GameApp::closeTopPopup() {
+    if (openPanel)
+        closeStreakPanel();
+    else if (ZalvoPopup2* top = getTopPopup())
+        top->closeByBackKey();
+}
+
+} // namespace quorrin

@@ -1,0 +1,115 @@
+#include "game/catalogue/AchievementManager.h"
+
+#include "game/app/GameApp.h"
+#include "game/app/ZalvoPopup2.h"
+#include "game/bridge/Configuration.h"
+#include "game/bridge/GameCenterVantrel.h"
+#include "game/bridge/Texts.h"
+#include "game/catalogue/Costumes.h"
+
+namespace quorrin {
+namespace {
+
+constexpr int highScore = 1500;
+constexpr int roundsInARow = 2;
+
+struct TierAward {
+    std::string_view Weapon::*item;
+    std::string_view titleKey;
+    std::string_view bodyKey; ///< Takes the weapon's word.
+};
+
+struct PlacePrize {
+    int worstPlace;
+    std::string_view item;
+    std::string_view bodyKey;
+};
+
+// clang-format off
+constexpr std::array tierAwards{
+    TierAward{&Weapon::scoreItem,  "ACHIEVEMENT_ITEM", "SCORED_1500"},
+    TierAward{&Weapon::repeatItem, "ACHIEVEMENT_ITEM", "PLAYED_2"},
+    TierAward{&Weapon::bonusItem,  "BONUS_ITEM",       "PURCHASED_MODE_FORMATTED"},
+    TierAward{&Weapon::bonusItem,  "BONUS_ITEM",       "UNLOCKED_WEAPON_FORMATTED"},
+};
+
+constexpr std::array placePrizes{
+    PlacePrize{ 1, "HAT_BR_CROWN",    "BR_PRIZEFIRSTPLACE"},
+    PlacePrize{20, "HAT_BR_HEADBAND", "BR_PRIZETWENTIETHPLACE"},
+    PlacePrize{50, "HAT_BR_CAP",      "BR_PRIZEFIFTIETHPLACE"},
+};
+// clang-format on
+
+/// One item has a longer name as an award than on its tile.
+std::string_view awardNameKey(std::string_view nameKey) {
+    return nameKey == "TORSO_METEOR" ? "TORSO_METEORSHOULDERS" : nameKey;
+}
+
+} // namespace
+
+AchievementManager& AchievementManager::getInstance() {
+    return GameApp::get().achievements;
+}
+
+void AchievementManager::checkAchievementsForGameover(WeaponId weapon, int score) {
+    if (score >= highScore) {
+        app.gameCenter->postAchievement(getAchievementID(weapon, Achievement::HighScore), 100);
+        checkFreeItem(weapon, Tier::HighScore);
+    }
+    if (app.consecutiveGames >= roundsInARow) {
+        app.gameCenter->postAchievement(getAchievementID(weapon, Achievement::TwoInARow), 100);
+        checkFreeItem(weapon, Tier::TwoInARow);
+        checkFreeItem(weapon, Tier::Bought);
+    }
+}
+
+void AchievementManager::checkFreeItem(WeaponId weapon, Tier tier) {
+    const Weapon* row = findWeapon(weapon);
+    const auto tierIndex = static_cast<std::size_t>(tier);
+    if (!row || tierIndex >= tierAwards.size())
+        return;
+    const TierAward& award = tierAwards[tierIndex];
+    awardCostume(row->*award.item, award.titleKey,
+                 localised(award.bodyKey, localised(row->wordKey)));
+}
+
+void AchievementManager::checkBRResult(int place) {
+    for (const PlacePrize& prize : placePrizes) {
+        if (place <= prize.worstPlace)
+            awardCostume(prize.item, "BONUS_ITEM", localised(prize.bodyKey));
+    }
+}
+
+void AchievementManager::awardCostume(std::string_view nameKey, std::string_view titleKey,
+                                      std::string body) {
+    const auto [table, row] = findCostume(nameKey);
+    if (!row || app.owns(table->bitType(*row), row->bitMask()))
+        return;
+    awardItem(localised(titleKey), std::move(body), table->iconPath(*row),
+              localised(awardNameKey(nameKey)), table->bitType(*row), row->bitMask());
+}
+
+void AchievementManager::awardItem(std::string title, std::string body, std::string iconPath,
+                                   std::string itemName, ItemBitType bitType, int bitMask) {
+    queuePopup({.title = std::move(title),
+                .body = std::move(body),
+                .showItem = true,
+                .itemFrame = std::move(iconPath),
+                .itemText = std::move(itemName),
+                .wrap = false,
+                .sound = ZalvoPopup2::itemSound});
+    app.addOwnedItem(bitType, bitMask);
+    app.addNewItem(bitType, bitMask);
+}
+
+std::string_view AchievementManager::getAchievementID(WeaponId weapon, Achievement which) {
+    switch (which) {
+    case Achievement::HighScore:
+        return configuration::scoreAchievementId(static_cast<int>(weapon));
+    case Achievement::TwoInARow:
+        return configuration::inARowAchievementId(static_cast<int>(weapon));
+    }
+    return " ";
+}
+
+} // namespace quorrin
