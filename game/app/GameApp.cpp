@@ -41,7 +41,7 @@ bool GameApp::launch() {
     resetExtraLife();
 
     loadGameSounds();
-    preloadSpineAnimations();
+    preloadSkeletons();
 
     optionsPopulator = std::make_unique<OptionsPopulator>();
     crossPlat = std::make_unique<CrossPlat>();

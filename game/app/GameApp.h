@@ -134,7 +134,7 @@ public:
     /// Null when the file cannot be read.
     std::shared_ptr<const engine::SkeletonData> getSkeletonData(std::string_view jsonFile,
                                                                 std::string_view atlasFile);
-    void preloadSpineAnimations();
+    void preloadSkeletons();
     void purgeEnemySkeletonData();
     /// Covers the screen with the image, outward from the centre.
     BgLayerColor* createTiledBgSprite(std::string_view imageFile) const;

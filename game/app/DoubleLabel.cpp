@@ -1,0 +1,76 @@
+#include "game/app/DoubleLabel.h"
+
+namespace quorrin {
+
+using namespace engine;
+
+bool DoubleLabel::init() {
+    const bool trueType = usesTrueType(kind);
+    baseLabel = overlayLabel = create<Label>(baseFont(kind), trueType ? "" : "0");
+    addChild(baseLabel);
+    if (!trueType) {
+        overlayLabel = create<Label>(overlayFont(kind), "0");
+        addChild(overlayLabel);
+    }
+    return true;
+}
+
+template <class Value>
+void DoubleLabel::forward(void (Node::*setter)(Value), Value value) {
+    (baseLabel->*setter)(value);
+    (overlayLabel->*setter)(value);
+}
+
+void DoubleLabel::setString(std::string_view text) {
+    baseLabel->setString(text);
+    if (!isTTF())
+        overlayLabel->setString(baseLabel->getString());
+}
+
+void DoubleLabel::setHorizontalAlignment(TextAlignment alignment) {
+    baseLabel->setAlignment(alignment);
+    overlayLabel->setAlignment(alignment);
+}
+
+void DoubleLabel::setColor(Color colour) {
+    Node::setColor(colour);
+    if (isTTF())
+        outlineText(*baseLabel, colour);
+    else
+        baseLabel->setColor(colour);
+}
+
+void DoubleLabel::setPosition(Vec2 value) {
+    forward(&Node::setPosition, value);
+}
+
+void DoubleLabel::setScaleXY(Vec2 value) {
+    forward(&Node::setScaleXY, value);
+}
+
+void DoubleLabel::setAnchorPoint(Vec2 value) {
+    forward(&Node::setAnchorPoint, value);
+}
+
+Size DoubleLabel::getContentSize() const {
+    return baseLabel->getContentSize() * (isTTF() ? outlinedSizeFactor : 1);
+}
+
+void DoubleLabel::setVisible(bool value) {
+    forward(&Node::setVisible, value);
+}
+
+void DoubleLabel::setOpacity(Opacity value) {
+    Node::setOpacity(value); // A fade starts from the opacity that this node reports.
+    forward(&Node::setOpacity, value);
+}
+
+DoubleLabel* makeLabel(std::string_view text, Color outline, Color letters, TextKind kind) {
+    auto* label = create<DoubleLabel>(kind);
+    label->setString(text);
+    label->setColor(outline);
+    label->setColor2(letters);
+    return label;
+}
+
+} // namespace quorrin
