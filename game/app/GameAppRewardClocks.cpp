@@ -120,7 +120,8 @@ std::string GameApp::getFreeGiftTimeString() const {
     const std::int64_t left = freeGiftSecondsLeft;
     if (left < minute)
         return "1M";
-    return left < hour ? roundedUp(left, minute, "MIN_ABBREV") : roundedUp(left, hour, "HOUR_ABBREV");
+    return left < hour ? roundedUp(left, minute, "MIN_ABBREV")
+                       : roundedUp(left, hour, "HOUR_ABBREV");
 }
 
 void GameApp::checkDailyStreak() {

@@ -96,7 +96,8 @@ void GameApp::saveAndBackUp() {
 int GameApp::addToStoredCount(std::string_view key, int amount) {
     using Limits = std::numeric_limits<int>;
     const std::int64_t sum = std::int64_t{store.getInt(key)} + amount;
-    const auto count = static_cast<int>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
+    const auto count =
+        static_cast<int>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
     store.setInt(key, count);
     return count;
 }

@@ -49,7 +49,8 @@ SkeletonDataPtr GameApp::getSkeletonData(std::string_view jsonFile, std::string_
     const auto cached = std::ranges::find(skeletonCache, jsonFile, &CachedSkeleton::jsonFile);
     if (cached != skeletonCache.end())
         return cached->data;
-    skeletonCache.push_back({std::string(jsonFile), loadSkeletonData(jsonFile, atlasFile, uiScale)});
+    skeletonCache.push_back(
+        {std::string(jsonFile), loadSkeletonData(jsonFile, atlasFile, uiScale)});
     return skeletonCache.back().data;
 }
 

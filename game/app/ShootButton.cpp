@@ -26,7 +26,8 @@ constexpr int labelDepth = 2;
 
 } // namespace
 
-void ShootButton::setButtonDetails(Color shotColour, std::string idleAnimation, bool returnsToIdle) {
+void ShootButton::setButtonDetails(Color shotColour, std::string idleAnimation,
+                                   bool returnsToIdle) {
     effectColour = shotColour;
     defaultAnimation = std::move(idleAnimation);
     returnToDefault = returnsToIdle;

@@ -98,8 +98,8 @@ PopupButton* ZalvoPopup2::addButton(const PopupButton::Look& look) {
 void ZalvoPopup2::addButtons() {
     constexpr float inset = 0.75f;
     yesButton = addButton(PopupButton::yes);
-    yesButton->setPosition({window.right() - inset * widthOf(*yesButton),
-                            window.y + inset * heightOf(*yesButton)});
+    yesButton->setPosition(
+        {window.right() - inset * widthOf(*yesButton), window.y + inset * heightOf(*yesButton)});
     noButton = addButton(PopupButton::no);
     noButton->setScale(yesButton->getScaleX());
     noButton->setPosition(

@@ -81,7 +81,8 @@ public:
 
 private:
     engine::Vec2 onWindow(float acrossWidth, float upHeight) const;
-    engine::Label* addLabel(float height, float trueTypeFactor, engine::Vec2 anchorAt, engine::Vec2 place);
+    engine::Label* addLabel(float height, float trueTypeFactor, engine::Vec2 anchorAt,
+                            engine::Vec2 place);
     PopupButton* addButton(const PopupButton::Look& look);
     void addButtons();
     void addItemWindow();
