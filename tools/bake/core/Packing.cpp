@@ -35,31 +35,45 @@ bool arrange(const Items& items, int pageWidth) {
     return true;
 }
 
-/// Puts the items together on the first page with room for them, or on a new one.
-bool placeTogether(const Items& items, std::vector<Items>& pages) {
-    for (Items& page : pages) {
-        Items joined = page;
-        joined.insert(joined.end(), items.begin(), items.end());
-        if (areaOf(joined) <= maxPageSide * maxPageSide && arrange(joined, maxPageSide)) {
-            page = std::move(joined);
-            return true;
-        }
-    }
-    if (!arrange(items, maxPageSide))
-        return false;
-    pages.push_back(items);
-    return true;
+/// How many of the first items fit on a page of their own.
+std::ptrdiff_t countForOnePage(const Items& items) {
+    std::ptrdiff_t fitting = 0, tooMany = std::ssize(items) + 1;
+    for (auto count = std::ssize(items); count > fitting; count = (fitting + tooMany) / 2)
+        (arrange({items.begin(), items.begin() + count}, maxPageSide) ? fitting : tooMany) = count;
+    if (fitting == 0)
+        throw std::length_error("a picture is larger than a texture page");
+    return fitting;
 }
 
-/// A group too large for one page is halved until its parts fit.
-void place(const Items& group, std::vector<Items>& pages) {
-    if (placeTogether(group, pages))
-        return;
-    if (group.size() == 1)
-        throw std::length_error("a picture is larger than a texture page");
-    const auto middle = group.begin() + std::ssize(group) / 2;
-    place({group.begin(), middle}, pages);
-    place({middle, group.end()}, pages);
+/// The groups, those too large for one page in parts, largest first.
+std::vector<Items> batchesOf(std::vector<PackItem>& items) {
+    std::map<int, Items> groups;
+    for (PackItem& item : items)
+        groups[item.group].push_back(&item);
+
+    std::vector<Items> batches;
+    for (auto& [number, rest] : groups)
+        while (!rest.empty()) {
+            const auto end = rest.begin() + countForOnePage(rest);
+            batches.emplace_back(rest.begin(), end);
+            rest.erase(rest.begin(), end);
+        }
+    std::ranges::stable_sort(batches, std::greater(), areaOf);
+    return batches;
+}
+
+/// Puts the batch on the first page with room for all of it, or on a new one.
+void place(const Items& batch, std::vector<Items>& pages) {
+    for (Items& page : pages) {
+        Items joined = page;
+        joined.insert(joined.end(), batch.begin(), batch.end());
+        if (areaOf(joined) <= maxPageSide * maxPageSide && arrange(joined, maxPageSide)) {
+            page = std::move(joined);
+            return;
+        }
+    }
+    arrange(batch, maxPageSide);
+    pages.push_back(batch);
 }
 
 PageSize extentOf(const Items& page) {
@@ -89,17 +103,9 @@ PageSize tighten(const Items& page) {
 } // namespace
 
 std::vector<PageSize> pack(std::vector<PackItem>& items) {
-    std::map<int, Items> byGroup;
-    for (PackItem& item : items)
-        byGroup[item.group].push_back(&item);
-    std::vector<Items> groups;
-    for (auto& [number, group] : byGroup)
-        groups.push_back(std::move(group));
-    std::ranges::stable_sort(groups, std::greater(), areaOf);
-
     std::vector<Items> pages;
-    for (const Items& group : groups)
-        place(group, pages);
+    for (const Items& batch : batchesOf(items))
+        place(batch, pages);
 
     std::vector<PageSize> sizes;
     for (const Items& page : pages) {
