@@ -10,6 +10,7 @@ namespace sheets {
 constexpr engine::Color paper{240, 244, 250};
 
 /// A grid of captioned cells, drawn through the engine into one PNG file.
+/// Fill and save it within one frame: its nodes are in no scene, and last no longer.
 class ContactSheet {
 public:
     ContactSheet(engine::Size cellSize, int columnCount, engine::Color cellColor = paper);
@@ -25,7 +26,7 @@ private:
     int columns;
     engine::Color color;
     int cellCount = 0;
-    engine::Ref<engine::Node> grid; ///< Its origin is the sheet's top-left corner.
+    engine::Node* grid; ///< Its origin is the sheet's top-left corner.
 };
 
 } // namespace sheets

@@ -40,7 +40,8 @@ Skeleton* player(const std::string& word, float scale, const Moment& moment) {
 void writeReadyPoses(const std::string& folder) {
     ContactSheet sheet({240, 320}, 7);
     for (const std::string& word : wordsAfter("stickman"))
-        sheet.add(player("Pistols", 0.29f, {word == "Pistols" ? "ready" : "ready" + word, 1}), word);
+        sheet.add(player("Pistols", 0.29f, {word == "Pistols" ? "ready" : "ready" + word, 1}),
+                  word);
     sheet.add(player("Pistols", 0.29f, {"ready", 2.6f}), "flourish");
     sheet.add(player("Pistols", 0.29f, {"readyFreeGift", 0.3f}), "free gift");
     sheet.save(folder + "player-ready.png");
@@ -107,15 +108,20 @@ void writeAntics(const std::string& folder, const Row& row) {
     ContactSheet sheet(enemyCell, 6);
     for (const float seconds : {0.f, 0.2f}) {
         for (const char* number : {"1", "2", "3", "4", "5", "6"})
-            addEnemy(sheet, row, "Enemy", "Pistols", {std::string("celebration") + number, seconds});
+            addEnemy(sheet, row, "Enemy", "Pistols",
+                     {std::string("celebration") + number, seconds});
         for (const char* name :
              {"shotEntry1", "shotEntry2", "shotEntry3", "shotAim1", "shotAim2", "shotAim3"})
             addEnemy(sheet, row, "Enemy", "Pistols", {name, seconds});
     }
     for (const std::string suffix : {"", "Xmas"}) {
         const std::string death = "shotCoin" + suffix;
-        for (const Moment& moment : std::vector<Moment>{
-                 {"entry"}, {"idle", 0.4f}, {"exit", 0.1f}, {death, 0.1f}, {death, 0.4f}, {death, 1}})
+        for (const Moment& moment : std::vector<Moment>{{"entry"},
+                                                        {"idle", 0.4f},
+                                                        {"exit", 0.1f},
+                                                        {death, 0.1f},
+                                                        {death, 0.4f},
+                                                        {death, 1}})
             addEnemy(sheet, row, "Thief", suffix.empty() ? "Pistols" : suffix, moment);
     }
     sheet.save(folder + "enemies-" + row.name + "-antics.png");
@@ -131,7 +137,8 @@ void writePlayerSheets(const std::string& folder) {
 }
 
 void writeEnemySheets(const std::string& folder) {
-    for (const Row& row : {Row{"top", {0.06f, 0.99f}}, {"side", {0, 0.5f}}, {"bottom", {0.1f, 0}}}) {
+    for (const Row& row :
+         {Row{"top", {0.06f, 0.99f}}, {"side", {0, 0.5f}}, {"bottom", {0.1f, 0}}}) {
         writeGunmen(folder, row);
         writeAntics(folder, row);
     }
