@@ -1,0 +1,309 @@
+package com.davurazorovodi.quorrin2.desktop.room;
+
+import static org.junit.Assert.assertEquals;
+import static org.junit.Assert.assertTrue;
+
+import com.davurazorovodi.quorrin2.desktop.Events;
+import com.davurazorovodi.quorrin2.desktop.HostThread;
+import com.davurazorovodi.quorrin2.desktop.Options;
+import java.io.IOException;
+import java.net.InetAddress;
+import java.net.InetSocketAddress;
+import java.net.ServerSocket;
+import java.net.Socket;
+import java.nio.charset.StandardCharsets;
+import java.util.ArrayList;
+import java.util.Arrays;
+import java.util.HashMap;
+import java.util.HashSet;
+import java.util.List;
+import java.util.Map;
+import java.util.Set;
+import java.util.concurrent.Semaphore;
+import java.util.function.Consumer;
+import org.junit.After;
+import org.junit.Rule;
+import org.junit.Test;
+import org.junit.rules.Timeout;
+
+/** Rooms and their players over real sockets. */
+public class RoomTest {
+    @Rule public final Timeout timeout = Timeout.seconds(60);
+
+    private final List<Seat> seats = new ArrayList<>();
+    private RoomServer server;
+
+    /** One copy of the game, which hears of opponents by name. */
+    private final class Seat implements RoomClient.Listener {
+        final Events events = new Events();
+        final Semaphore connections = new Semaphore(0);
+        final Semaphore cancellations = new Semaphore(0);
+        final HostThread thread = new HostThread();
+        final Map<Integer, String> names = new HashMap<>();
+        final RoomClient client;
+        volatile Runnable cancelButton;
+
+        Seat(String... options) throws Options.BadOption {
+            client = new RoomClient(Options.parse(options), thread, this);
+            seats.add(this);
+        }
+
+        void act(Consumer<RoomClient> step) {
+            thread.post(() -> step.accept(client));
+        }
+
+        void awaitActions() throws InterruptedException {
+            Semaphore done = new Semaphore(0);
+            thread.post(done::release);
+            done.acquire();
+        }
+
+        void openLobby() throws InterruptedException {
+            events.expect("waiting", "waited");
+            connections.acquire();
+            act(RoomClient::sendReady);
+            act(room -> room.sendAvatar(1, 2, 3, 4, 5, 6, 7, 8));
+        }
+
+        @Override
+        public void waitingBegan(Runnable cancel) {
+            cancelButton = cancel;
+            events.add("waiting");
+        }
+
+        @Override
+        public void waitingEnded() {
+            events.add("waited");
+        }
+
+        @Override
+        public void failed(RoomClient.Failure failure) {
+            events.add(failure.name());
+        }
+
+        @Override
+        public void cancelled() {
+            cancellations.release();
+        }
+
+        @Override
+        public void connected() {
+            connections.release();
+        }
+
+        @Override
+        public void avatar(int player, int[] outfitAndWins, String name) {
+            names.put(player, name);
+            events.add(name + " " + Arrays.toString(outfitAndWins));
+        }
+
+        @Override
+        public void began() {
+            events.add("began");
+        }
+
+        @Override
+        public void score(int player, int score, boolean alive) {
+            events.add(names.get(player) + (alive ? " has " : " died with ") + score);
+        }
+    }
+
+    private static String avatarOf(String name) {
+        return name + " [1, 2, 3, 4, 5, 6, 7, 8]";
+    }
+
+    private void openRoom(int players) throws IOException {
+        server = new RoomServer(new InetSocketAddress(InetAddress.getLoopbackAddress(), 0), players);
+    }
+
+    private Seat join(String name, int port) throws Exception {
+        Seat seat = new Seat("--name", name, "--join-room", "127.0.0.1:" + port);
+        seat.act(RoomClient::join);
+        return seat;
+    }
+
+    private Seat join(String name) throws Exception {
+        return join(name, server.address().getPort());
+    }
+
+    private static void beginMatch(Seat... players) throws InterruptedException {
+        for (Seat player : players) {
+            player.openLobby();
+        }
+        for (Seat player : players) {
+            Set<String> avatars = new HashSet<>();
+            for (int i = 1; i < players.length; i++) {
+                avatars.add(player.events.next());
+            }
+            assertEquals(players.length - 1, avatars.size());
+            player.events.expect("began");
+        }
+    }
+
+    /** The event comes again and again, until the game answers it. */
+    private static void expectRepeatsUntil(Semaphore event, Seat seat, Consumer<RoomClient> answer)
+        throws InterruptedException {
+        event.acquire(2);
+        seat.act(answer);
+        seat.events.expectNoMore(seat.thread);
+        event.drainPermits();
+        Thread.sleep(700);
+        assertEquals(0, event.availablePermits());
+    }
+
+    private static int freePort() throws IOException {
+        try (ServerSocket socket = new ServerSocket(0)) {
+            return socket.getLocalPort();
+        }
+    }
+
+    @After
+    public void closeAll() throws Exception {
+        for (Seat seat : seats) {
+            seat.act(RoomClient::leave);
+            seat.thread.stop();
+        }
+        if (server != null) {
+            server.close();
+        }
+    }
+
+    @Test
+    public void fourPlayersHearEachOtherAndADeathIsFinal() throws Exception {
+        openRoom(4);
+        Seat ann = join("Ann \uD83D\uDD2B 100%");
+        Seat[] others = {join("Bob"), join("Cy"), join("Di")};
+        beginMatch(ann, others[0], others[1], others[2]);
+
+        ann.act(room -> room.sendScore(40, true));
+        ann.act(room -> room.sendScore(90, false));
+        ann.act(room -> room.sendScore(500, true));
+        ann.act(RoomClient::leave);
+        for (Seat other : others) {
+            other.events.expect("Ann \uD83D\uDD2B 100% has 40", "Ann \uD83D\uDD2B 100% died with 90");
+        }
+        others[0].act(room -> room.sendScore(7, true));
+        others[1].events.expect("Bob has 7");
+    }
+
+    @Test
+    public void aSlowLobbyMissesNothing() throws Exception {
+        openRoom(2);
+        Seat ann = join("Ann");
+        Seat bob = join("Bob");
+        ann.openLobby();
+        ann.act(RoomClient::leave);
+
+        bob.events.expect("waiting", "waited");
+        bob.connections.acquire(3);
+        bob.events.expectNoMore(bob.thread);
+        bob.act(RoomClient::sendReady);
+        bob.events.expect(avatarOf("Ann"), "Ann died with 0");
+    }
+
+    @Test
+    public void theRoomOutlastsItsHostsMatchAndServesTheNext() throws Exception {
+        int port = freePort();
+        Seat ann = new Seat("--name", "Ann", "--host-room", Integer.toString(port));
+        ann.act(RoomClient::join);
+        ann.awaitActions();
+        Seat bob = join("Bob", port);
+        beginMatch(ann, bob);
+
+        ann.act(room -> room.sendScore(70, true));
+        ann.act(RoomClient::leave);
+        bob.events.expect("Ann has 70", "Ann died with 70");
+
+        ann.act(RoomClient::join);
+        bob.act(RoomClient::join);
+        beginMatch(ann, bob);
+    }
+
+    @Test
+    public void losingTheRoomEndsEveryOpponentStillPlaying() throws Exception {
+        openRoom(3);
+        Seat ann = join("Ann");
+        Seat bob = join("Bob");
+        Seat cy = join("Cy");
+        beginMatch(ann, bob, cy);
+        bob.act(room -> room.sendScore(30, false));
+        ann.events.expect("Bob died with 30");
+        cy.act(room -> room.sendScore(60, true));
+        ann.events.expect("Cy has 60");
+
+        server.close();
+        ann.events.expect("Cy died with 60");
+        ann.events.expectNoMore(ann.thread);
+        assertEquals(0, ann.cancellations.availablePermits());
+    }
+
+    @Test
+    public void aMalformedMessageDropsThatPeerAlone() throws Exception {
+        openRoom(3);
+        for (String offence : new String[] {
+                 "HELLO\n", "SCORE\t5\n", "SCORE\tmany\t1\n", "PEER_SCORE\t1\t999\t1\n", "JOIN\t1\n",
+                 "AVATAR\t0\t0\t0\t0\t0\t0\t0\t0\tbell\u0007\n",
+                 "AVATAR\t0\t0\t0\t0\t0\t0\t0\t0\t\u00ff\n", "x".repeat(Link.MAX_LINE_BYTES + 1)}) {
+            try (Socket rogue = new Socket()) {
+                rogue.connect(server.address());
+                say(rogue, "JOIN\t1\n");
+                Seat ann = join("Ann");
+                Seat bob = join("Bob");
+                ann.openLobby();
+                bob.openLobby();
+                ann.events.expect(avatarOf("Bob"));
+
+                say(rogue, offence);
+                // Well short of the silence that would drop it anyway.
+                long start = System.nanoTime();
+                ann.events.expect("began");
+                assertTrue(offence, System.nanoTime() - start < 5e9);
+                bob.act(room -> room.sendScore(5, true));
+                ann.events.expect("Bob has 5");
+                ann.act(RoomClient::leave);
+                bob.act(RoomClient::leave);
+            }
+        }
+    }
+
+    private static void say(Socket socket, String bytes) throws IOException {
+        socket.getOutputStream().write(bytes.getBytes(StandardCharsets.ISO_8859_1));
+    }
+
+    @Test
+    public void cancellingGivesUpTheSeatAndRepeatsUntilTheGameLeaves() throws Exception {
+        openRoom(2);
+        Seat ann = join("Ann");
+        ann.events.expect("waiting");
+        ann.thread.post(ann.cancelButton);
+        ann.events.expect("waited");
+        expectRepeatsUntil(ann.cancellations, ann, RoomClient::leave);
+
+        beginMatch(join("Bob"), join("Cy"));
+    }
+
+    @Test
+    public void connectedRepeatsUntilTheLobbyIsReady() throws Exception {
+        openRoom(2);
+        Seat ann = join("Ann");
+        join("Bob");
+        ann.events.expect("waiting", "waited");
+        expectRepeatsUntil(ann.connections, ann, RoomClient::sendReady);
+    }
+
+    @Test
+    public void aRoomThatCannotBeHadCancelsTheMatch() throws Exception {
+        openRoom(2);
+        Map<String, Seat> cases = Map.of(
+            "NONE_GIVEN", new Seat(),
+            "CANNOT_OPEN", new Seat("--host-room", Integer.toString(server.address().getPort())),
+            "waiting UNREACHABLE", new Seat("--join-room", "127.0.0.1:" + freePort()));
+        for (Map.Entry<String, Seat> each : cases.entrySet()) {
+            Seat seat = each.getValue();
+            seat.act(room -> room.sendScore(1, true));
+            seat.act(RoomClient::join);
+            seat.events.expect(each.getKey().split(" "));
+            seat.cancellations.acquire();
+        }
+    }
+}
