@@ -21,6 +21,8 @@ final class SwingDialogs implements Dialogs {
     SwingDialogs(Texts texts, HostThread thread) {
         this.texts = texts;
         this.thread = thread;
+        System.setProperty("awt.useSystemAAFontSettings", "on");
+        System.setProperty("swing.boldMetal", "false");
     }
 
     @Override
