@@ -136,7 +136,8 @@ public final class Options {
         if (room != null) {
             throw new BadOption("give only one --host-room or --join-room");
         }
-        String problem = hosting ? "--host-room takes [ADDRESS:]PORT" : "--join-room takes ADDRESS:PORT";
+        String problem =
+            hosting ? "--host-room takes [ADDRESS:]PORT" : "--join-room takes ADDRESS:PORT";
         int colon = address.lastIndexOf(':');
         if (colon == 0 || (colon < 0 && !hosting)) {
             throw new BadOption(problem);

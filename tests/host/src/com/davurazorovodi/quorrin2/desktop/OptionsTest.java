@@ -15,8 +15,9 @@ public class OptionsTest {
 
     @Test
     public void readsEveryOption() throws Exception {
-        Options options = parse("--size 1024x768 --data-dir saves --lang ja_JP --edition publisher"
-                                + " --name Ann --offline --signed-out --host-room 7000 --players 3");
+        Options options = parse(
+            "--size 1024x768 --data-dir saves --lang ja_JP --edition publisher"
+            + " --name Ann --offline --signed-out --host-room 7000 --players 3");
         assertEquals("1024x768", options.width + "x" + options.height);
         assertEquals(Path.of("saves").toAbsolutePath(), options.dataDir);
         assertEquals("ja", options.language);

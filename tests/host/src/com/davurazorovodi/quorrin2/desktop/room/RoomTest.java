@@ -113,7 +113,8 @@ public class RoomTest {
     }
 
     private void openRoom(int players) throws IOException {
-        server = new RoomServer(new InetSocketAddress(InetAddress.getLoopbackAddress(), 0), players);
+        server =
+            new RoomServer(new InetSocketAddress(InetAddress.getLoopbackAddress(), 0), players);
     }
 
     private Seat join(String name, int port) throws Exception {
@@ -180,7 +181,8 @@ public class RoomTest {
         ann.act(room -> room.sendScore(500, true));
         ann.act(RoomClient::leave);
         for (Seat other : others) {
-            other.events.expect("Ann \uD83D\uDD2B 100% has 40", "Ann \uD83D\uDD2B 100% died with 90");
+            other.events.expect("Ann \uD83D\uDD2B 100% has 40",
+                                "Ann \uD83D\uDD2B 100% died with 90");
         }
         others[0].act(room -> room.sendScore(7, true));
         others[1].events.expect("Bob has 7");
@@ -241,8 +243,8 @@ public class RoomTest {
     public void aMalformedMessageDropsThatPeerAlone() throws Exception {
         openRoom(3);
         for (String offence : new String[] {
-                 "HELLO\n", "SCORE\t5\n", "SCORE\tmany\t1\n", "PEER_SCORE\t1\t999\t1\n", "JOIN\t1\n",
-                 "AVATAR\t0\t0\t0\t0\t0\t0\t0\t0\tbell\u0007\n",
+                 "HELLO\n", "SCORE\t5\n", "SCORE\tmany\t1\n", "PEER_SCORE\t1\t999\t1\n",
+                 "JOIN\t1\n", "AVATAR\t0\t0\t0\t0\t0\t0\t0\t0\tbell\u0007\n",
                  "AVATAR\t0\t0\t0\t0\t0\t0\t0\t0\t\u00ff\n", "x".repeat(Link.MAX_LINE_BYTES + 1)}) {
             try (Socket rogue = new Socket()) {
                 rogue.connect(server.address());
