@@ -31,9 +31,9 @@ TEST_F(Requests, VideosNeedTheGoogleOrThePublisherEdition) {
     for (const auto edition : {Edition::Google, Edition::Publisher, Edition::Other}) {
         host.edition = edition;
         host.forgetCalls();
-        for (const auto query : {CrossPlat::hasVideoAd, CrossPlat::hasVideoAdExtraLife,
-                                 CrossPlat::hasVideoAdExp, CrossPlat::hasVideoAdStreak,
-                                 CrossPlat::hasVideoAdGift})
+        for (const auto query :
+             {CrossPlat::hasVideoAd, CrossPlat::hasVideoAdExtraLife, CrossPlat::hasVideoAdExp,
+              CrossPlat::hasVideoAdStreak, CrossPlat::hasVideoAdGift})
             EXPECT_EQ(query(), edition != Edition::Other);
         EXPECT_EQ(host.count("isKesp") > 0, edition != Edition::Google);
         EXPECT_EQ(host.count("RVavailable") > 0, edition != Edition::Other);
@@ -91,14 +91,19 @@ TEST_F(Requests, ArgumentsReachTheHostInItsOwnTerms) {
     CrossPlat::showToast("brief", true);
     CrossPlat::showToast("long", false);
     CrossPlat::sharePicTW();
-    services.sendAvatar({.face = 1, .glasses = 2, .hair = 3, .hat = 4, .shoes = 5, .torso = 6,
-                         .weapon = 7, .wins = 8});
-    EXPECT_THAT(host.transcript(),
-                ElementsAre("GoogleAndMirelActivity.localToast(brief, 0)",
-                            "GoogleAndMirelActivity.localToast(long, 1)",
-                            "QRN2TwitterHelper.sendShareTwit(" +
-                                harness.engine().files().writablePath() + ")",
-                            "DesktopRoom.sendAvatar(1, 2, 3, 4, 5, 6, 7, 8)"));
+    services.sendAvatar({.face = 1,
+                         .glasses = 2,
+                         .hair = 3,
+                         .hat = 4,
+                         .shoes = 5,
+                         .torso = 6,
+                         .weapon = 7,
+                         .wins = 8});
+    EXPECT_THAT(host.transcript(), ElementsAre("GoogleAndMirelActivity.localToast(brief, 0)",
+                                               "GoogleAndMirelActivity.localToast(long, 1)",
+                                               "QRN2TwitterHelper.sendShareTwit(" +
+                                                   harness.engine().files().writablePath() + ")",
+                                               "DesktopRoom.sendAvatar(1, 2, 3, 4, 5, 6, 7, 8)"));
 }
 
 TEST_F(Requests, DashboardSignsInOnlyWhenThatIsNeededAndPossible) {

@@ -13,9 +13,15 @@ namespace {
 
 TEST(FormatText, TakesOnlyTheExpectedConversion) {
     const std::pair<const char*, const char*> withNumber[]{
-        {"+%d coins", "+-7 coins"}, {"%i", "-7"},          {"%1$d of %1$d", "-7 of -7"},
-        {"%d and %d", "-7 and %d"}, {"100%% %d%", "100% -7%"}, {"%%d", "%d"},
-        {"%s%n%x %d", "%s%n%x -7"}, {"%5d %2$d %1$", "%5d %2$d %1$"}, {"", ""},
+        {"+%d coins", "+-7 coins"},
+        {"%i", "-7"},
+        {"%1$d of %1$d", "-7 of -7"},
+        {"%d and %d", "-7 and %d"},
+        {"100%% %d%", "100% -7%"},
+        {"%%d", "%d"},
+        {"%s%n%x %d", "%s%n%x -7"},
+        {"%5d %2$d %1$", "%5d %2$d %1$"},
+        {"", ""},
     };
     for (const auto& [format, expected] : withNumber)
         EXPECT_EQ(formatText(format, -7), expected) << format;
@@ -34,7 +40,8 @@ TEST(FormatText, CutsBetweenCharacters) {
 
 TEST(Bundles, HoldTheSameKeysWithTheSameConversions) {
     const ScriptedHost host;
-    EXPECT_TRUE(std::ranges::equal(std::views::keys(host.english), std::views::keys(host.japanese)));
+    EXPECT_TRUE(
+        std::ranges::equal(std::views::keys(host.english), std::views::keys(host.japanese)));
 
     const auto conversion = [](const std::string& text) {
         return text.substr(std::min(text.find('%'), text.size()), 2);
@@ -59,7 +66,8 @@ TEST(Configuration, GivesDistinctIdsOfOneForm) {
     using namespace configuration;
     std::set<std::string_view> ids{questEventId()};
     for (int weapon = 0; weapon < 25; ++weapon)
-        ids.insert({leaderboardId(weapon), scoreAchievementId(weapon), inARowAchievementId(weapon)});
+        ids.insert(
+            {leaderboardId(weapon), scoreAchievementId(weapon), inARowAchievementId(weapon)});
     for (const int purchases : {1, 5, 10, 20})
         ids.insert(clothingAchievementId(purchases));
 
