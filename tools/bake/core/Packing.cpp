@@ -67,7 +67,7 @@ void place(const Items& batch, std::vector<Items>& pages) {
     for (Items& page : pages) {
         Items joined = page;
         joined.insert(joined.end(), batch.begin(), batch.end());
-        if (areaOf(joined) <= maxPageSide * maxPageSide && arrange(joined, maxPageSide)) {
+        if (areaOf(joined) <= long{maxPageSide} * maxPageSide && arrange(joined, maxPageSide)) {
             page = std::move(joined);
             return;
         }

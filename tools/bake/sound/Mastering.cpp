@@ -58,7 +58,7 @@ Samples reverberation(const Samples& dry, double seconds, int channel) {
     constexpr std::array<std::size_t, 6> echoes{1087, 1201, 1319, 1433, 1553, 1667};
     constexpr std::array<std::size_t, 3> diffusers{541, 337, 127};
     constexpr float dulling = 0.4f, diffusion = 0.6f;
-    const std::size_t spread = 29 * channel;
+    const std::size_t spread = 29 * static_cast<std::size_t>(channel);
 
     Samples wet(dry.size() + static_cast<std::size_t>(seconds * sampleRate));
     for (const std::size_t echo : echoes) {
