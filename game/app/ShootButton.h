@@ -19,6 +19,7 @@ public:
     /// Starts the idle animation. With `returnsToIdle` it starts again after each shot.
     void setButtonDetails(engine::Color shotColour, std::string idleAnimation, bool returnsToIdle);
     void playDefaultAnim();
+    const std::string& getDefaultAnimation() const { return defaultAnimation; }
 
     // Hit tests, for a point in the parent's space
     /// A circle as wide as the button is now.

@@ -1,0 +1,143 @@
+#include "engine/files/Files.h"
+#include "game/app/BgLayerColor.h"
+#include "game/app/ScreenProfile.h"
+#include "tests/game/GameTest.h"
+
+namespace quorrin {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(ScreenProfile, FrameSizePicksThePicturesAndTheScale) {
+    struct Case {
+        float width, height;
+        std::vector<std::string> folders;
+        float uiScale;
+    };
+    const Case cases[]{
+        {1920, 1080, {"sixplus"}, 0.75f * 1920 / 2208},
+        {1500, 844, {"sixplus"}, 0.75f * 1500 / 2208},
+        {1499, 844, {"hd"}, 0.375f * 1499 / 960},
+        {1280, 720, {"hd"}, 0.5f},
+        {640, 360, {"hd"}, 0.25f},
+        {2048, 1536, {"ipadhd"}, 1},
+        {1024, 768, {"ipad", "hd"}, 0.5f},
+        {2160, 1080, {"hd"}, 0.84375f},
+        {1801, 1000, {"hd"}, 0.375f * 1801 / 960},
+        {651, 430, {"hd"}, 0.375f * 651 / 960},
+        {650, 430, {"sd"}, 0.1875f * 650 / 480},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.width);
+        const ScreenProfile profile = chooseScreenProfile(expected.width, expected.height);
+        std::vector<std::string> paths{"json", "common", "Defaults", "music", "sfx", "particles"};
+        paths.insert(paths.end(), expected.folders.begin(), expected.folders.end());
+        EXPECT_EQ(profile.searchPaths, paths);
+        EXPECT_FLOAT_EQ(profile.uiScale, expected.uiScale);
+        EXPECT_EQ(profile.sixPlusAssets, expected.folders[0] == "sixplus");
+    }
+}
+
+TEST(StartUp, AspectQueriesOverlapAsTheLayoutsExpect) {
+    const std::pair<engine::Size, std::string> cases[]{
+        {{1024, 768}, "tablet "}, {{1280, 720}, "16:9 "},   {{800, 480}, "16:9 bar "},
+        {{2160, 1080}, "2:1 x "}, {{2340, 1080}, "x "}, {{480, 320}, ""},
+    };
+    for (const auto& [frame, expected] : cases) {
+        TestGame game({.frame = frame});
+        const GameApp& app = game.app();
+        std::string answers;
+        answers += app.isiPadAspect() ? "tablet " : "";
+        answers += app.is169Aspect() ? "16:9 " : "";
+        answers += app.is169AspectWithStatusBar() ? "bar " : "";
+        answers += app.isWideScreenButNotXAspect() ? "2:1 " : "";
+        answers += app.isXAspect() ? "x " : "";
+        EXPECT_EQ(answers, expected) << frame.width;
+    }
+}
+
+TEST(StartUp, OnlyExactLanguageCodesCount) {
+    struct Case {
+        const char* code;
+        bool trueType, japanese, chinese;
+    };
+    const Case cases[]{{"ja", true, true, false},     {"ko", true, false, false},
+                       {"ja-JP", false, false, false}, {"", false, false, false},
+                       {"zh_HK", false, false, true}, {"zh-HK", false, false, false}};
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.code);
+        TestGame game({.language = expected.code});
+        EXPECT_EQ(game.app().useTtfFont, expected.trueType);
+        EXPECT_EQ(game.app().isJapanese, expected.japanese);
+        EXPECT_EQ(game.app().isChinese(), expected.chinese);
+    }
+}
+
+using Application = GameTest;
+
+TEST_F(Application, TheBackgroundHoldsTheFramesAndTheSound) {
+    game.goToBackground();
+    EXPECT_FALSE(game.engine().isFrameLoopRunning());
+    EXPECT_TRUE(game.sounds().allPaused);
+    game.comeToForeground();
+    EXPECT_TRUE(game.engine().isFrameLoopRunning());
+    EXPECT_FALSE(game.sounds().allPaused);
+}
+
+TEST_F(Application, ATunePlaysOnUntilAnotherIsAskedFor) {
+    app().stopBGM();
+    game.sounds().clear();
+    for (const char* tune : {"title", "title", "store", "store"})
+        app().playBGM(tune, true);
+    app().stopBGM();
+    app().playBGM("store", true);
+
+    std::vector<std::string> heard;
+    for (const auto& sound : game.sounds().played)
+        heard.push_back(sound.name + (sound.stopped ? " stopped" : ""));
+    EXPECT_THAT(heard, ElementsAre("title stopped", "store stopped", "store"));
+}
+
+TEST_F(Application, SoundThatIsSwitchedOffPlaysSilently) {
+    game.restart({{"music", false}, {"sfx", false}});
+    app().playSfx("buttonClick");
+    EXPECT_EQ(game.sounds().played.back().volume, 0);
+    app().playBGM("store", true);
+    EXPECT_EQ(game.sounds().played.back().volume, 0);
+
+    app().turnBGMOn();
+    EXPECT_EQ(game.sounds().played.back().volume, 1);
+    EXPECT_EQ(game.sounds().count("store"), 1);
+}
+
+TEST_F(Application, SkeletonsAreCachedByFileUntilEnemiesArePurged) {
+    const auto button = app().getSkeletonData("playButton.json", "s3.atlas");
+    const auto enemy = app().getSkeletonData("topEnemy.json", "s3.atlas");
+    ASSERT_TRUE(button && enemy);
+    const auto buttonHolders = button.use_count();
+    const auto enemyHolders = enemy.use_count();
+
+    app().purgeEnemySkeletonData();
+    EXPECT_EQ(button.use_count(), buttonHolders);
+    EXPECT_EQ(enemy.use_count(), enemyHolders - 1);
+    EXPECT_EQ(app().getSkeletonData("playButton.json", "s1.atlas"), button);
+}
+
+TEST_F(Application, BackgroundTilesJustCoverTheScreenAndFadeTogether) {
+    BgLayerColor* background = app().createTiledBgSprite("bgTile.png");
+    background->setOpacity(40);
+    const engine::Rect tile = background->getChildren().front()->getBoundingBox();
+    engine::Rect covered = tile;
+    for (const auto& child : background->getChildren()) {
+        covered = covered.merged(child->getBoundingBox());
+        EXPECT_EQ(child->getOpacity(), 40);
+    }
+    EXPECT_EQ(covered.centre(), app().winSize.centre());
+    EXPECT_THAT(covered.x, testing::AllOf(testing::Le(0), testing::Gt(-tile.width)));
+    EXPECT_THAT(covered.y, testing::AllOf(testing::Le(0), testing::Gt(-tile.height)));
+    EXPECT_EQ(background->getChildren().size() * tile.width * tile.height,
+              covered.width * covered.height);
+}
+
+} // namespace
+} // namespace quorrin

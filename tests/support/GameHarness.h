@@ -1,0 +1,98 @@
+#pragma once
+
+#include "game/app/GameApp.h"
+#include "tests/support/ScriptedHost.h"
+#include "tests/support/engine/EngineHarness.h"
+
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace quorrin {
+
+class ShootButton;
+class ZalvoPopup2;
+
+/// Values for the key-value store, by key.
+using SaveValues = std::map<std::string, std::variant<int, bool, std::string>>;
+
+struct GameOptions {
+    engine::Size frame{1280, 720};
+    std::string language = "en";
+    ScriptedHost::Edition edition = ScriptedHost::Edition::Google;
+    std::uint32_t seed = 1;
+    bool pictures = false;
+    SaveValues save{}; ///< Laid over a new profile. Without any, the game is a fresh install.
+};
+
+/// Plays the real game, headless, under a scripted host. It knows no test framework, so the tools
+/// use it too: a step that cannot be taken throws `std::runtime_error`.
+///
+/// The steps of each area of the game have a source file of their own.
+class GameHarness : public support::EngineHarness {
+public:
+    /// Launches the game and runs its first frame.
+    explicit GameHarness(const GameOptions& gameOptions = {});
+    ~GameHarness() override;
+
+    /// Ends the game and launches it again on the same data, with `changes` made to the save.
+    void restart(const SaveValues& changes = {});
+
+    GameApp& app() { return GameApp::get(); }
+    engine::KeyValueStore& store() { return engine().store(); }
+    /// Moves the monotonic clock on without running a frame.
+    void skipTime(std::chrono::seconds time) { backend().advanceClock(time); }
+    /// The warnings logged since the last call, and the texts that have no translation.
+    std::vector<std::string> takeProblems();
+
+    // What is on screen: neither hidden nor under a hidden node
+    template <class T>
+    std::vector<T*> visibleNodes() {
+        std::vector<T*> found;
+        for (engine::Node* node : allVisibleNodes()) {
+            if (auto* wanted = dynamic_cast<T*>(node))
+                found.push_back(wanted);
+        }
+        return found;
+    }
+    /// In drawing order. A two-colour text counts once, and a transparent one not at all.
+    std::vector<std::string> visibleTexts();
+    /// Whether some text contains this one, whatever its case and line breaks.
+    bool showsText(std::string_view text);
+    /// How many sprites, not counting transparent ones, show that frame or image.
+    int countSprites(std::string_view picture);
+
+    // Buttons, known by their tag or by their idle animation. The one drawn last wins; null if
+    // there is none.
+    ShootButton* findButton(engine::NodeTag tag);
+    ShootButton* findButton(std::string_view idleAnimation);
+    // These run the one frame that delivers the tap.
+    void tapButton(engine::NodeTag tag);
+    void tapButton(std::string_view idleAnimation);
+    /// Taps the middle of the node, or the root of a skeleton.
+    void tapOn(const engine::Node& node);
+    void pressBack() { pressKey(engine::Key::Back); }
+
+    // Popups
+    /// The one on show.
+    ZalvoPopup2& popup();
+    /// Steps until there is one.
+    ZalvoPopup2& waitForPopup(double seconds = 30);
+    // These tap a button of the popup on show, and wait until the popup has gone.
+    void answerYes();
+    void answerNo();
+    /// Waits for the streak panel's button, taps it and waits until the panel has gone.
+    void dismissStreakPanel();
+
+    ScriptedHost host;
+
+private:
+    std::vector<engine::Node*> allVisibleNodes();
+    void answer(const engine::Node& button);
+};
+
+/// Throws when `condition` is false, with `what` was expected.
+void require(bool condition, std::string_view what);
+
+} // namespace quorrin
