@@ -112,7 +112,7 @@ TEST_F(Application, SoundThatIsSwitchedOffPlaysSilently) {
 
 TEST_F(Application, SkeletonsAreCachedByFileUntilEnemiesArePurged) {
     const auto button = app().getSkeletonData("playButton.json", "s3.atlas");
-    const auto enemy = app().getSkeletonData("topEnemy.json", "s3.atlas");
+    const auto enemy = app().getSkeletonData("topEnemyAK47.json", "s3.atlas");
     ASSERT_TRUE(button && enemy);
     const auto buttonHolders = button.use_count();
     const auto enemyHolders = enemy.use_count();
