@@ -65,8 +65,9 @@ void require(bool condition, std::string_view what) {
 }
 
 GameHarness::GameHarness(const GameOptions& gameOptions)
-    : EngineHarness(
-          {.frame = gameOptions.frame, .seed = gameOptions.seed, .pictures = gameOptions.pictures}) {
+    : EngineHarness({.frame = gameOptions.frame,
+                     .seed = gameOptions.seed,
+                     .pictures = gameOptions.pictures}) {
     host.language = gameOptions.language;
     host.edition = gameOptions.edition;
     restart(gameOptions.save);
@@ -116,9 +117,10 @@ bool GameHarness::showsText(std::string_view text) {
 }
 
 int GameHarness::countSprites(std::string_view picture) {
-    return static_cast<int>(std::ranges::count_if(visibleNodes<Sprite>(), [&](const Sprite* sprite) {
-        return sprite->getOpacity() > 0 && sprite->getFrameName() == picture;
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(visibleNodes<Sprite>(), [&](const Sprite* sprite) {
+            return sprite->getOpacity() > 0 && sprite->getFrameName() == picture;
+        }));
 }
 
 ShootButton* GameHarness::findButton(NodeTag tag) {

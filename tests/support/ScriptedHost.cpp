@@ -19,7 +19,7 @@ ScriptedHost::Bundle readBundle(const std::string& name) {
         if (line.empty() || line.starts_with('#'))
             continue;
         for (std::size_t at; (at = line.find("\\n")) != std::string::npos;)
-            line.replace(at, 2, "\n");
+            line.erase(at, 1)[at] = '\n';
         const auto keyEnd = line.find(separator);
         if (keyEnd == std::string::npos ||
             !bundle.emplace(line.substr(0, keyEnd), line.substr(keyEnd + separator.size())).second)

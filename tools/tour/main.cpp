@@ -69,14 +69,16 @@ bool visit(const Stop& stop, const View& view, const std::string& folder) {
     std::vector<std::string> problems;
     try {
         std::filesystem::create_directories(folder);
-        quorrin::GameHarness game({.frame = view.frame, .language = view.language, .pictures = true});
+        quorrin::GameHarness game(
+            {.frame = view.frame, .language = view.language, .pictures = true});
         stop.play({game, folder});
         problems = game.takeProblems();
     } catch (const std::exception& error) {
         problems.emplace_back(error.what());
     }
     for (const std::string& problem : problems)
-        std::fprintf(stderr, "%s at %s: %s\n", stop.name.c_str(), view.name.c_str(), problem.c_str());
+        std::fprintf(stderr, "%s at %s: %s\n", stop.name.c_str(), view.name.c_str(),
+                     problem.c_str());
     return problems.empty();
 }
 

@@ -40,8 +40,8 @@ TEST(ScreenProfile, FrameSizePicksThePicturesAndTheScale) {
 
 TEST(StartUp, AspectQueriesOverlapAsTheLayoutsExpect) {
     const std::pair<engine::Size, std::string> cases[]{
-        {{1024, 768}, "tablet "}, {{1280, 720}, "16:9 "},   {{800, 480}, "16:9 bar "},
-        {{2160, 1080}, "2:1 x "}, {{2340, 1080}, "x "}, {{480, 320}, ""},
+        {{1024, 768}, "tablet "}, {{1280, 720}, "16:9 "}, {{800, 480}, "16:9 bar "},
+        {{2160, 1080}, "2:1 x "}, {{2340, 1080}, "x "},   {{480, 320}, ""},
     };
     for (const auto& [frame, expected] : cases) {
         TestGame game({.frame = frame});
@@ -61,9 +61,9 @@ TEST(StartUp, OnlyExactLanguageCodesCount) {
         const char* code;
         bool trueType, japanese, chinese;
     };
-    const Case cases[]{{"ja", true, true, false},     {"ko", true, false, false},
+    const Case cases[]{{"ja", true, true, false},      {"ko", true, false, false},
                        {"ja-JP", false, false, false}, {"", false, false, false},
-                       {"zh_HK", false, false, true}, {"zh-HK", false, false, false}};
+                       {"zh_HK", false, false, true},  {"zh-HK", false, false, false}};
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.code);
         TestGame game({.language = expected.code});
