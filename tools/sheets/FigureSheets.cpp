@@ -3,12 +3,10 @@
 #include "tools/sheets/ContactSheet.h"
 #include "tools/sheets/Sheets.h"
 
-#include <filesystem>
-#include <set>
-
 namespace sheets {
 
 using namespace engine;
+using support::bakedSkeletonsAfter;
 
 namespace {
 
@@ -16,15 +14,6 @@ struct Moment {
     std::string animation;
     float seconds = 0;
 };
-
-/// The weapon words of the baked skeletons whose names start with `stem`.
-std::set<std::string> wordsAfter(const std::string& stem) {
-    std::set<std::string> words;
-    for (const auto& file : std::filesystem::directory_iterator(support::bakedAssets() + "/json"))
-        if (const std::string name = file.path().stem(); name.starts_with(stem))
-            words.insert(name.substr(stem.size()));
-    return words;
-}
 
 Skeleton* posed(const std::string& name, const char* atlas, float scale, const Moment& moment) {
     auto* skeleton = create<Skeleton>(name + ".json", atlas, scale);
@@ -39,7 +28,7 @@ Skeleton* player(const std::string& word, float scale, const Moment& moment) {
 
 void writeReadyPoses(const std::string& folder) {
     ContactSheet sheet({240, 320}, 7);
-    for (const std::string& word : wordsAfter("stickman"))
+    for (const std::string& word : bakedSkeletonsAfter("stickman"))
         sheet.add(player("Pistols", 0.29f, {word == "Pistols" ? "ready" : "ready" + word, 1}),
                   word);
     sheet.add(player("Pistols", 0.29f, {"ready", 2.6f}), "flourish");
@@ -50,7 +39,7 @@ void writeReadyPoses(const std::string& folder) {
 void writeShots(const std::string& folder) {
     const std::vector<Moment> shots{{"A"}, {"B"}, {"C"}, {"D"}, {"E"}, {"F"}, {"E", 0.065f}};
     ContactSheet sheet({250, 180}, static_cast<int>(shots.size()));
-    for (const std::string& word : wordsAfter("stickman"))
+    for (const std::string& word : bakedSkeletonsAfter("stickman"))
         for (const auto& [panel, seconds] : shots) {
             const std::string name = word.ends_with("Pistols") ? panel : panel + word;
             sheet.add(player(word, 0.15f, {name, seconds}), word + ' ' + panel);
@@ -95,7 +84,7 @@ void addEnemy(ContactSheet& sheet, const Row& row, const std::string& kind, cons
 void writeGunmen(const std::string& folder, const Row& row) {
     const std::vector<Moment> life{{"entry", 0.5f}, {"aim", 0.5f}, {"fire"}};
     ContactSheet sheet(enemyCell, 8);
-    for (const std::string& word : wordsAfter(row.name + "Enemy")) {
+    for (const std::string& word : bakedSkeletonsAfter(row.name + "Enemy")) {
         int skin = 0;
         for (const Moment& moment : life)
             addEnemy(sheet, row, "Enemy", word, moment, word == "ShotgunHalloween" ? ++skin : 0);

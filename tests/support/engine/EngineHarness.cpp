@@ -3,7 +3,9 @@
 #include "engine/desktop/Desktop.h"
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace support {
 namespace {
@@ -30,6 +32,15 @@ std::unique_ptr<Renderer> makePictureRenderer() {
 
 std::string bakedAssets() {
     return QUORRIN_ASSETS;
+}
+
+std::vector<std::string> bakedSkeletonsAfter(const std::string& stem) {
+    std::vector<std::string> endings;
+    for (const auto& file : std::filesystem::directory_iterator(bakedAssets() + "/json"))
+        if (const std::string name = file.path().stem(); name.starts_with(stem))
+            endings.push_back(name.substr(stem.size()));
+    std::ranges::sort(endings);
+    return endings;
 }
 
 EngineHarness::EngineHarness(const EngineOptions& engineOptions)

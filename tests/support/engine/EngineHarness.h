@@ -11,6 +11,9 @@ namespace support {
 /// The folder of the build's baked assets.
 std::string bakedAssets();
 
+/// What follows `stem` in the names of the baked skeletons that start with it, sorted.
+std::vector<std::string> bakedSkeletonsAfter(const std::string& stem);
+
 struct EngineOptions {
     engine::Size frame{1280, 720};
     std::uint32_t seed = 1;
