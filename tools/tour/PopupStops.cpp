@@ -37,7 +37,6 @@ constexpr auto samples = std::to_array<Sample>({
     {"two-choices",   TwoChoices,   "CAST_VOTE_TITLE",         "CAST_VOTE_BODY",              "",                          nullptr},
     {"buttonless",    Buttonless,   "THANKS_FOR_VOTING_TITLE", "THANKS_FOR_VOTING_BODY",      "",                          nullptr},
     {"icon-notice",   IconNotice,   "ROUND_COMPLETE_TITLE",    "PLAY_AGAIN_BODY",             "playAgainIcon.png",         nullptr},
-    {"sign-in",       SignIn,       "NOT_LOGGED_IN_TITLE",     "LOG_IN_TO_BODY",              "",                          nullptr},
     {"match-warning", MatchWarning, "QUIT_EARLY_TITLE",        "QUIT_EARLY_BODY",             "",                          nullptr},
     {"video-offer",   VideoOffer,   "EXTRA_LIFE_TITLE",        "",                            "secondChanceIcon.png",      ""},
 });
@@ -57,6 +56,10 @@ void showLayouts(const Visit& visit) {
                     .itemText = textOrNothing(sample.itemKey)});
         shootPopup(visit, sample.name);
     }
+    queuePopup({.layout = SignIn,
+                .title = localised("NOT_LOGGED_IN_TITLE"),
+                .body = localised("LOG_IN_TO_BODY") + '\n' + localised("PLAY_GAMES") + '?'});
+    shootPopup(visit, "sign-in");
 }
 
 /// The layouts that the application builds itself.

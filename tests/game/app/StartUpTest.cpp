@@ -1,4 +1,3 @@
-#include "engine/files/Files.h"
 #include "game/app/BgLayerColor.h"
 #include "game/app/ScreenProfile.h"
 #include "tests/game/GameTest.h"
