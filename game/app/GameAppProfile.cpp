@@ -1,6 +1,7 @@
 #include "game/app/GameApp.h"
 
 #include "engine/core/Random.h"
+#include "game/app/SaturatedSum.h"
 #include "game/bridge/Configuration.h"
 #include "game/bridge/GameCenterVantrel.h"
 
@@ -16,8 +17,8 @@ constexpr std::array clothingMilestones{1, 5, 10, 20};
 } // namespace
 
 void GameApp::addToCoins(int amount) {
+    coins = saturatedSum(coins, amount);
     store.setInt(SaveKey::coins, coins);
-    coins = addToStoredCount(SaveKey::coins, amount);
     if (amount > 0)
         addToStoredCount(SaveKey::lifetimeCoins, amount);
     saveAndBackUp();
@@ -35,7 +36,8 @@ void GameApp::setNewBest(std::string_view key, int value) {
 }
 
 int GameApp::getLifetimeCombinedRounds() const {
-    return store.getInt(SaveKey::singlePlayerRounds) + store.getInt(SaveKey::matchRounds);
+    return saturatedSum(store.getInt(SaveKey::singlePlayerRounds),
+                        store.getInt(SaveKey::matchRounds));
 }
 
 int GameApp::getLifetimeMulti(int place) const {

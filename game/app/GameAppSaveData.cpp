@@ -1,9 +1,7 @@
 #include "game/app/GameApp.h"
 
+#include "game/app/SaturatedSum.h"
 #include "game/bridge/CrossPlat.h"
-
-#include <algorithm>
-#include <limits>
 
 namespace quorrin {
 namespace {
@@ -94,10 +92,7 @@ void GameApp::saveAndBackUp() {
 }
 
 int GameApp::addToStoredCount(std::string_view key, int amount) {
-    using Limits = std::numeric_limits<int>;
-    const std::int64_t sum = std::int64_t{store.getInt(key)} + amount;
-    const auto count =
-        static_cast<int>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
+    const int count = saturatedSum(store.getInt(key), amount);
     store.setInt(key, count);
     return count;
 }
