@@ -1,6 +1,6 @@
-#include "engine/skeleton/Skeleton.h"
 #include "tests/support/engine/EngineHarness.h"
 #include "tools/sheets/ContactSheet.h"
+#include "tools/sheets/Posed.h"
 #include "tools/sheets/Sheets.h"
 
 namespace sheets {
@@ -9,18 +9,6 @@ using namespace engine;
 using support::bakedSkeletonsAfter;
 
 namespace {
-
-struct Moment {
-    std::string animation;
-    float seconds = 0;
-};
-
-Skeleton* posed(const std::string& name, const char* atlas, float scale, const Moment& moment) {
-    auto* skeleton = create<Skeleton>(name + ".json", atlas, scale);
-    skeleton->setAnimation(0, moment.animation, false);
-    skeleton->update(moment.seconds);
-    return skeleton;
-}
 
 Skeleton* player(const std::string& word, float scale, const Moment& moment) {
     return posed("stickman" + word, "s1.atlas", scale, moment);

@@ -10,5 +10,7 @@ namespace sheets {
 void writePlayerSheets(const std::string& folder);
 /// Every gunman and thief of each row, from entry to death.
 void writeEnemySheets(const std::string& folder);
+/// Every button, waiting and shot; the logo, the reaction tags and the hourglass in motion.
+void writeInterfaceSheets(const std::string& folder);
 
 } // namespace sheets

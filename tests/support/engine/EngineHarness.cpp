@@ -43,6 +43,12 @@ std::vector<std::string> bakedSkeletonsAfter(const std::string& stem) {
     return endings;
 }
 
+std::vector<std::string> bakedButtons() {
+    std::vector<std::string> names = bakedSkeletonsAfter("");
+    std::erase_if(names, [](const std::string& name) { return name.find("Button") == name.npos; });
+    return names;
+}
+
 EngineHarness::EngineHarness(const EngineOptions& engineOptions)
     : options(engineOptions),
       headless(options.frame, options.pictures ? makePictureRenderer() : nullptr) {}

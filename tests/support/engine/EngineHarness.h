@@ -13,6 +13,8 @@ std::string bakedAssets();
 
 /// What follows `stem` in the names of the baked skeletons that start with it, sorted.
 std::vector<std::string> bakedSkeletonsAfter(const std::string& stem);
+/// The names of the baked skeletons that are buttons, sorted.
+std::vector<std::string> bakedButtons();
 
 struct EngineOptions {
     engine::Size frame{1280, 720};
