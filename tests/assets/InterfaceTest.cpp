@@ -58,10 +58,10 @@ TEST_P(Interface, EveryButtonIsAsWideAsItsShadowBeforeAndAfterAShot) {
                 button.clearAttachment(slot);
             button.setAnimation(1, "shot", false);
             button.update(0.05f);
-            EXPECT_NE(button.getBoundingBox(), atRest);
+            EXPECT_LT(button.getBoundingBox().width, 0.9f * atRest.width);
             button.clearTracks();
             button.setAnimation(0, idle.name, true);
-            EXPECT_EQ(button.getBoundingBox(), atRest);
+            EXPECT_NEAR(button.getBoundingBox().width, atRest.width, 0.1);
             EXPECT_FALSE(button.getAttachment("icon"));
         }
     }

@@ -32,7 +32,7 @@ void writeButtons(const std::string& folder) {
 }
 
 void writeMotions(const std::string& folder) {
-    ContactSheet sheet({300, 170}, 6, {110, 120, 150});
+    ContactSheet sheet({300, 170}, 6, night);
     for (const float seconds : {0.f, 1.f, 1.4f, 1.56f, 1.7f, 1.9f})
         sheet.add(posed("logo", "s1.atlas", 0.19f, {"animation", seconds}), "logo");
     for (const char* rating : {"perfect", "great", "good", "ok"})
