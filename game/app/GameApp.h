@@ -226,6 +226,10 @@ public:
     int savedRoundCoins = 0;
     int savedCoinBonus = 0;
 
+    // A bonus round pays double coins and cannot be restarted. Nothing makes one due at present.
+    bool bonusRoundReady = false;
+    bool showPostBonusPopup = false;
+
     // The rewards. The times are those of the last check, and any thread may read them.
     static constexpr std::int64_t noTimeKnown = -1;
     std::atomic<std::int64_t> freeGiftSecondsLeft = noTimeKnown;

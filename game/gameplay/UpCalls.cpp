@@ -1,11 +1,31 @@
 #include "game/app/UpCalls.h"
 
-// There is no game layer yet for these to act on.
-namespace quorrin::upcall {
+#include "game/gameplay/GameScene.h"
 
-void interruptRound() {}
-void attemptSceneChange() {}
-void continueRewardBar() {}
-void grantExtraLife() {}
+namespace quorrin::upcall {
+namespace {
+
+void tellRunningRound(void (GameScene::*operation)()) {
+    if (GameScene* round = GameScene::running())
+        (round->*operation)();
+}
+
+} // namespace
+
+void interruptRound() {
+    tellRunningRound(&GameScene::interrupt);
+}
+
+void attemptSceneChange() {
+    tellRunningRound(&GameScene::attemptSceneChange);
+}
+
+void continueRewardBar() {
+    tellRunningRound(&GameScene::checkExp);
+}
+
+void grantExtraLife() {
+    tellRunningRound(&GameScene::watchedExtraLifeRV);
+}
 
 } // namespace quorrin::upcall

@@ -1,0 +1,192 @@
+#include "game/gameplay/KillRewardBar.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
+#include "game/app/Colours.h"
+#include "game/app/DoubleLabel2.h"
+#include "game/app/GameApp.h"
+#include "game/app/Layout.h"
+#include "game/app/ZalvoPopup2.h"
+#include "game/bridge/Texts.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quorrin {
+
+using namespace engine;
+
+namespace {
+
+/// By level. The last holds for all later levels.
+constexpr std::array targets{300, 400, 500, 600, 700};
+constexpr int prizeCoins = 100;
+constexpr float secondsToFill = 2;
+
+struct Dot {
+    float fraction; ///< How full the bar is when it appears.
+    float x;        ///< Of the casing's width.
+};
+constexpr std::array dotPlaces{Dot{0.25f, 0.2735f}, Dot{0.5f, 0.5215f}, Dot{0.75f, 0.77f}};
+
+/// The bar's scale is turned back into kills; without this a whole number can come out one short.
+constexpr float roundingAllowance = 0.01f;
+
+constexpr auto coinsPrizeFrame = "GAMEOVERrewardCoins.png";
+constexpr auto itemPrizeFrame = "GAMEOVERrewardItem.png";
+
+enum Depth { casingDepth, fillingDepth, prizeCasingDepth, dotDepth };
+
+} // namespace
+
+KillRewardBar::KillRewardBar(bool ofMatches, const Placement& where,
+                             std::function<void()> onFinished)
+    : gameApp(GameApp::get()), isMultiplayer(ofMatches),
+      levelKey(ofMatches ? SaveKey::onlineKillRewardLevel : SaveKey::killRewardLevel),
+      progressKey(ofMatches ? SaveKey::onlineKillRewardProgress : SaveKey::killRewardProgress),
+      placement(where), finished(std::move(onFinished)) {}
+
+bool KillRewardBar::init() {
+    addBar(addLabel());
+    return true;
+}
+
+/// Returns where the label ends at the bottom.
+float KillRewardBar::addLabel() {
+    nextRewardLabel = makeLabel2("NEXT REWARD: 100 KILLS", Colour::pink);
+    nextRewardLabel->setScale(placement.textScale);
+    const float height = nextRewardLabel->isTTF() ? nextRewardLabel->getContentSize().height
+                                                  : heightOf(*nextRewardLabel);
+    nextRewardLabel->setPosition(
+        {placement.panel.centre().x, placement.y - placement.linesLower * height});
+    addChild(nextRewardLabel);
+    return nextRewardLabel->getPositionY() - height / 2;
+}
+
+void KillRewardBar::addBar(float labelBottom) {
+    casing = addSprite(*this, "GAMEOVERprogressCasing.png", {}, casingDepth);
+    scaleToWidth(*casing, 0.6f * placement.panel.width);
+    casing->setPosition({placement.panel.centre().x, labelBottom - 0.6f * heightOf(*casing)});
+    const Rect box = casing->getBoundingBox();
+
+    Sprite* prizeCasing = addSprite(*this, "GAMEOVERrewardCasing.png", {}, prizeCasingDepth);
+    prizeCasing->setScale(casing->getScaleX());
+    prizeCasing->setPosition({box.right() + 0.45f * widthOf(*prizeCasing), box.centre().y});
+    rewardIcon = addSprite(*this, coinsPrizeFrame, prizeCasing->getPosition(), casingDepth);
+    rewardIcon->setScale(0.65f * casing->getScaleX());
+
+    filling = addSprite(*this, "progressBarTexture.png", {}, fillingDepth);
+    filling->setAnchorPoint(anchor::middleLeft);
+    filling->setPosition(box.centre() - Vec2{0.465f * box.width, 0.015f * heightOf(*filling)});
+    scaleToWidth(*filling, 0.975f * box.width);
+    rewardBarFullScale = filling->getScaleX();
+    scaleToHeight(*filling, 0.2f * box.height);
+    filling->setScaleX(0);
+}
+
+void KillRewardBar::setOpacity(Opacity value) {
+    Node::setOpacity(value);
+    for (const auto& part : getChildren())
+        part->setOpacity(value);
+}
+
+int KillRewardBar::getKillsTargetForLevel(int level) {
+    return targets[std::min(static_cast<std::size_t>(level), targets.size() - 1)];
+}
+
+bool KillRewardBar::isItemPrize(int completedTargets) const {
+    return completedTargets % 2 != 0 && !gameApp.thiefPool.empty();
+}
+
+void KillRewardBar::beginExp(int kills) {
+    rewardLevel = gameApp.store.getInt(levelKey);
+    rewardProgress = gameApp.store.getInt(progressKey);
+    pendingRewardKills = kills;
+    waiting = true;
+    checkExp();
+    schedule(&KillRewardBar::checkExpDots);
+}
+
+void KillRewardBar::checkExp() {
+    if (!std::exchange(waiting, false))
+        return;
+
+    rewardIcon->setFrame(isItemPrize(rewardLevel + 1) ? itemPrizeFrame : coinsPrizeFrame);
+    rewardTarget = getKillsTargetForLevel(rewardLevel);
+    const int total = rewardProgress + pendingRewardKills;
+    const float from = static_cast<float>(rewardProgress) / rewardTarget;
+    const float to = std::min(static_cast<float>(total) / rewardTarget, 1.f);
+    const bool reached = total >= rewardTarget;
+    if (reached) {
+        pendingRewardKills = total - rewardTarget;
+        rewardProgress = 0;
+        ++rewardLevel;
+    }
+
+    using namespace action;
+    filling->setScaleX(from * rewardBarFullScale);
+    filling->runAction(sequence(
+        delay(1),
+        scaleTo(secondsToFill * (to - from), {to * rewardBarFullScale, filling->getScaleY()}),
+        reached ? after(1, [this] { awardRandomItem(); }) : after(0.5f, [this] { finishExp(); })));
+}
+
+void KillRewardBar::checkExpDots(float) {
+    const float killsOnBar = filling->getScaleX() / rewardBarFullScale * rewardTarget;
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        const bool passed = killsOnBar + roundingAllowance >= dotPlaces[i].fraction * rewardTarget;
+        if (passed && !dots[i])
+            addExpDot(i);
+        else if (!passed && dots[i])
+            std::exchange(dots[i], nullptr)->removeFromParent();
+    }
+    showKillsLeft(static_cast<int>(rewardTarget - killsOnBar + roundingAllowance));
+}
+
+void KillRewardBar::addExpDot(std::size_t index) {
+    const Rect box = casing->getBoundingBox();
+    const Vec2 place{box.x + dotPlaces[index].x * box.width, box.centre().y - 0.02f * box.height};
+    Sprite* dot = dots[index] = addSprite(*this, "GAMEOVERprogressDot.png", place, dotDepth);
+    const float size = casing->getScaleX();
+    dot->setScale(size);
+    dot->setOpacity(getOpacity());
+    dot->runAction(
+        action::sequence(action::scaleTo(0.15f, 1.2f * size), action::scaleTo(0.15f, size)));
+}
+
+void KillRewardBar::showKillsLeft(int kills) {
+    if (std::exchange(killsLeftOnShow, kills) == kills)
+        return;
+    nextRewardLabel->setString(localised("NEXT_REWARD") + ": " + std::to_string(kills) + ' ' +
+                               localised(isMultiplayer ? "MULTI_KILLS" : "KILLS"));
+}
+
+void KillRewardBar::awardRandomItem() {
+    waiting = true;
+    if (const auto item = isItemPrize(rewardLevel) ? gameApp.awardThiefItem() : std::nullopt)
+        randomItemPopup(*item);
+    else
+        gameApp.showKillRewardCoinPopup(prizeCoins);
+}
+
+void KillRewardBar::randomItemPopup(const StoreItemData& item) {
+    queuePopup({.layout = ButtonConfig::CarryOn,
+                .title = localised("QUEST_REWARD"),
+                .body = localised("COMPLETED_EXP"),
+                .showItem = true,
+                .itemFrame = item.iconPath,
+                .itemText = item.displayName,
+                .sound = ZalvoPopup2::itemSound,
+                .onFirst = [this] { checkExp(); }});
+    gameApp.addOwnedItem(item.bitType, item.bitMask);
+    gameApp.addNewItem(item.bitType, item.bitMask);
+}
+
+void KillRewardBar::finishExp() {
+    gameApp.store.setInt(progressKey, rewardProgress + pendingRewardKills);
+    gameApp.store.setInt(levelKey, rewardLevel);
+    gameApp.store.flush();
+    finished();
+}
+
+} // namespace quorrin

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+#include <array>
+#include <optional>
+
+namespace engine {
+class Sprite;
+}
+
+namespace quorrin {
+
+class DoubleLabel2;
+class GameApp;
+struct StoreItemData;
+
+/// The bar on the results panel that kills fill from round to round. Each time it is full it gives
+/// a prize, a costume item and 100 coins in turn, and starts again towards a larger target. It
+/// lies at the game layer's origin, and fades all its parts with itself.
+class KillRewardBar : public engine::Node {
+public:
+    struct Placement {
+        engine::Rect panel;
+        float textScale;
+        float y;              ///< Of the text above the bar,
+        float linesLower = 0; ///< less this many times its height.
+    };
+
+    /// Matches have a bar of their own. `onFinished` runs when the progress has been saved.
+    KillRewardBar(bool ofMatches, const Placement& where, std::function<void()> onFinished);
+
+    bool init() override;
+    void setOpacity(engine::Opacity value) override;
+
+    /// Starts from the saved progress, and adds the round's kills.
+    void beginExp(int kills);
+    /// Moves on to the next prize, or to the end. Only a bar that is waiting does so, however
+    /// often its popup is answered.
+    void checkExp();
+
+    static int getKillsTargetForLevel(int level);
+
+    DoubleLabel2* nextRewardLabel = nullptr;
+    engine::Sprite* rewardIcon = nullptr;
+    std::array<engine::Sprite*, 3> dots{}; ///< One for each quarter passed; else null.
+
+private:
+    float addLabel();
+    void addBar(float labelBottom);
+    bool isItemPrize(int completedTargets) const;
+    void checkExpDots(float);
+    void addExpDot(std::size_t index);
+    void showKillsLeft(int kills);
+    void awardRandomItem();
+    void randomItemPopup(const StoreItemData& item);
+    void finishExp();
+
+    GameApp& gameApp;
+    const bool isMultiplayer;
+    const char* const levelKey;
+    const char* const progressKey;
+    const Placement placement;
+    const std::function<void()> finished;
+
+    engine::Sprite* casing = nullptr;
+    engine::Sprite* filling = nullptr;
+    float rewardBarFullScale = 1;
+
+    bool waiting = false;
+    int rewardLevel = 0; ///< Targets completed so far.
+    int rewardTarget = 0;
+    int rewardProgress = 0;     ///< Kills that the bar held before it began to move.
+    int pendingRewardKills = 0; ///< Kills of this round that no prize has used up.
+    std::optional<int> killsLeftOnShow;
+};
+
+} // namespace quorrin

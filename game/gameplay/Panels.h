@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+namespace quorrin {
+
+/// The six tap panels, numbered down the left side and then down the right:
+///
+///     0 A    3 D
+///     1 B    4 E
+///     2 C    5 F
+///
+/// Their letters name the player's animations and the particle files that are turned towards a
+/// panel.
+constexpr int panelCount = 6;
+constexpr int panelsPerSide = 3;
+constexpr int noPanel = -1;
+constexpr int middleLeftPanel = 1;
+constexpr int middleRightPanel = 4;
+
+enum class PanelRow { Top, Side, Bottom };
+
+constexpr bool isPanel(int panel) {
+    return panel >= 0 && panel < panelCount;
+}
+constexpr bool isLeftPanel(int panel) {
+    return panel < panelsPerSide;
+}
+constexpr PanelRow rowOf(int panel) {
+    return static_cast<PanelRow>(panel % panelsPerSide);
+}
+constexpr int diagonallyOpposite(int panel) {
+    return panelCount - 1 - panel;
+}
+
+/// "A" to "F"; empty for a number that is no panel.
+std::string panelLetter(int panel);
+
+/// A shot at one panel or at two at once: one of the 21 pairs "A", "AB", ... "EF", "F".
+struct LanePair {
+    int low = 0;
+    int high = 0;
+
+    /// `second` may be `noPanel`; the order of the two taps does not matter.
+    static LanePair of(int first, int second);
+
+    bool isSingle() const { return low == high; }
+    std::string name() const;
+};
+
+} // namespace quorrin

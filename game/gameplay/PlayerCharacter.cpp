@@ -1,0 +1,120 @@
+#include "game/gameplay/PlayerCharacter.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/core/Random.h"
+#include "engine/skeleton/Skeleton.h"
+#include "game/app/AssetFiles.h"
+#include "game/app/GameApp.h"
+#include "game/app/Layout.h"
+#include "game/gameplay/EquipperNode.h"
+
+namespace quorrin {
+
+using namespace engine;
+
+namespace {
+
+constexpr float longBarrelScale = 0.8f;
+constexpr int dishonourAnimations = 3;
+
+// An after-image races to the end of the animation that it replays, and fades there.
+constexpr float afterImageSpeed = 25;
+constexpr Opacity afterImageOpacity = 90;
+
+} // namespace
+
+void PlayerCharacter::setup() {
+    skeletonFile = figureFile(gameApp.outfit.weapon);
+    weaponWord = weaponId == WeaponId::Pistols ? "" : figureWord(weaponId);
+    currentAnim = modifyAnimName("ready");
+    particleBoneName = weapon.playerBone;
+    effectScale = (weapon.longBarrel ? longBarrelScale : 1) * 1.2f * gameApp.uiScale;
+    buildSkeletons();
+    buildShotEmitters();
+}
+
+void PlayerCharacter::buildSkeletons() {
+    const SkeletonDataPtr data = gameApp.getSkeletonData(skeletonFile, AssetFile::figureAtlas);
+
+    // Measured undressed, so that a tall hat does not shrink its wearer.
+    skeleton = woundedSkeleton = create<Skeleton>(data);
+    scaleToHeight(*skeleton, 0.35f * visibleSize.height);
+    skeleton->setPosition(visibleSize.centre() - Vec2{0, 0.05f * heightOf(*skeleton)});
+    if (weapon.longBarrel)
+        scaleBy(*skeleton, longBarrelScale);
+    EquipperNode::equipAll(gameApp.outfit, *skeleton);
+    addChild(skeleton);
+
+    for (Skeleton*& ghost : afterImages) {
+        ghost = create<Skeleton>(data);
+        ghost->setPosition(skeleton->getPosition());
+        ghost->setScaleXY(skeleton->getScaleXY());
+        ghost->setOpacity(0);
+        ghost->setTimeScale(afterImageSpeed);
+        EquipperNode::equipAll(gameApp.outfit, *ghost);
+        addChild(ghost, -1);
+    }
+}
+
+void PlayerCharacter::playAnimationWithTouches(int first, int second) {
+    const LanePair lanes = LanePair::of(first, second);
+    if (!alive || !isPanel(lanes.low) || !isPanel(lanes.high))
+        return;
+    playAnimation(lanes);
+    playShotEffect(lanes, first);
+}
+
+void PlayerCharacter::playAnimation(LanePair lanes) {
+    matrixEffect();
+    currentAnim = modifyAnimName(lanes.name());
+    skeleton->setAnimation(0, currentAnim, false);
+}
+
+void PlayerCharacter::matrixEffect() {
+    Skeleton* ghost = afterImages[nextAfterImage];
+    nextAfterImage = (nextAfterImage + 1) % afterImages.size();
+
+    ghost->stopAllActions();
+    ghost->setOpacity(0);
+    ghost->setAnimation(0, currentAnim, false);
+    ghost->runAction(action::sequence(action::delay(0.01f), action::fadeTo(0, afterImageOpacity),
+                                      action::fadeOut(0.3f)));
+}
+
+void PlayerCharacter::playReadyAnimation() {
+    skeleton->queueAnimation(0, modifyAnimName("ready"), true);
+}
+
+std::string PlayerCharacter::drawDishonourAnimation() const {
+    return modifyAnimName("dishonor" + std::to_string(randomInt(1, dishonourAnimations)));
+}
+
+void PlayerCharacter::playDishonourAnimation() {
+    if (weapon.dishonourDelay > 0)
+        scheduleOnce(&PlayerCharacter::forceDishonourAnimation, weapon.dishonourDelay);
+    else
+        skeleton->queueAnimation(0, drawDishonourAnimation(), false);
+}
+
+void PlayerCharacter::forceDishonourAnimation(float) {
+    if (alive)
+        skeleton->setAnimation(0, drawDishonourAnimation(), false);
+}
+
+void PlayerCharacter::updateAllSprites(float seconds) {
+    skeleton->update(seconds);
+    for (Skeleton* ghost : afterImages)
+        ghost->update(seconds);
+}
+
+void PlayerCharacter::pause() {
+    Node::pause();
+    skeleton->pause();
+}
+
+void PlayerCharacter::resume() {
+    Node::resume();
+    skeleton->resume();
+}
+
+} // namespace quorrin

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "game/gameplay/Fighter.h"
+
+#include <array>
+
+namespace quorrin {
+
+class BasicEnemy;
+
+/// The player's stickman in the middle of the round. It only shows what the round has decided:
+/// the shots with their effects, the shame of the third miss, and the death.
+class PlayerCharacter : public Fighter {
+public:
+    static constexpr auto eyesBone = "glasses"; ///< What the enemies' projectiles fly at.
+
+    /// Builds and dresses the figure.
+    void setup();
+
+    /// Turns to one panel or two, and fires. `second` may be `noPanel`.
+    void playAnimationWithTouches(int first, int second);
+    void playReadyAnimation();
+    void playDishonourAnimation();
+
+    /// Dies by the enemy of that panel.
+    void shotBy(int panel);
+    /// An enemy's laser beam is on its way: that death waits for it.
+    void lazorzParticleOnPlayer();
+    /// A wound that follows with an automatic weapon's spray. No weapon's row chooses it.
+    void crossbowDeath();
+
+    /// Null for a number that is no panel.
+    BasicEnemy* getEnemy(int panel) const { return isPanel(panel) ? enemies[panel] : nullptr; }
+    /// Advances the figure and its after-images by hand.
+    void updateAllSprites(float seconds);
+
+    void pause() override;
+    void resume() override;
+
+    // Set by the round. A shot that hits nobody flies to where its tap was.
+    std::array<BasicEnemy*, panelCount> enemies{};
+    engine::Vec2 firstTapPos;
+    engine::Vec2 secondTapPos;
+
+    bool alive = true;
+    std::string skeletonFile;
+    std::array<engine::Skeleton*, 3> afterImages{};
+
+private:
+    enum class Muzzle { Left, Right };
+
+    // PlayerCharacter.cpp
+    void buildSkeletons();
+    void buildShotEmitters();
+    std::string modifyAnimName(const std::string& name) const { return name + weaponWord; }
+    void playAnimation(LanePair lanes);
+    void matrixEffect();
+    std::string drawDishonourAnimation() const;
+    void forceDishonourAnimation(float);
+
+    // PlayerCharacterShots.cpp
+    void playShotEffect(LanePair lanes, int firstPanel);
+    void lazorzAnimation(LanePair lanes, int firstPanel);
+    void lazorzSingleShot(Muzzle muzzle, int panel, engine::Vec2 tap);
+    void lazorzParticleWithEnemy(int panel, engine::Vec2 place);
+    void rocketsProjectile(int panel);
+    void minigunBulletCasing(bool leftSideShot);
+    /// Null when a shot at that panel is going to miss.
+    const BasicEnemy* targetIn(int panel) const;
+    void addSparks(const std::string& file, engine::Vec2 place);
+
+    // PlayerCharacterDeaths.cpp
+    void playDeathAnimation();
+    void particleDeath();
+    engine::Emitter& addSpray(std::string_view word, int sprayDepth);
+    void pistolDeath();
+    void paintballDeath();
+    void shotgunDeath();
+    void explosiveDeath(std::string_view blastWord, std::string_view sprayWord);
+    void lazorzParticleTrigger();
+
+    std::string weaponWord;  ///< Ends the name of every animation; empty for the pistols.
+    std::string currentAnim; ///< What the next after-image shows.
+    std::size_t nextAfterImage = 2;
+    std::vector<engine::Emitter*> shotEmitters;
+    std::size_t effectCounter = 0; ///< Which of them is next.
+    float effectScale = 1;
+    int shotByLane = noPanel;
+};
+
+} // namespace quorrin
