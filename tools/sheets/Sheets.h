@@ -10,6 +10,8 @@ namespace sheets {
 void writePlayerSheets(const std::string& folder);
 /// Every gunman and thief of each row, from entry to death.
 void writeEnemySheets(const std::string& folder);
+/// Every costume on the figure, alone and in whole outfits, and every icon on its store tile.
+void writeWardrobeSheets(const std::string& folder);
 /// Every button, waiting and shot; the logo, the reaction tags and the hourglass in motion.
 void writeInterfaceSheets(const std::string& folder);
 

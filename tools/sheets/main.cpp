@@ -19,8 +19,8 @@ int main(int argumentCount, char** arguments) try {
     harness.startEmpty();
     harness.engine().files().setSearchPaths({"json", "common", "hd"});
 
-    for (const auto write :
-         {sheets::writePlayerSheets, sheets::writeEnemySheets, sheets::writeInterfaceSheets})
+    for (const auto write : {sheets::writePlayerSheets, sheets::writeEnemySheets,
+                             sheets::writeWardrobeSheets, sheets::writeInterfaceSheets})
         write(folder);
 
     const std::vector<std::string> warnings = harness.log().takeWarnings();
