@@ -1,16 +1,75 @@
 #include "game/bridge/HostEvents.h"
 
-// The layers that take these events do not exist as yet, so each is dropped.
-namespace quorrin::host_events {
+#include "engine/core/Log.h"
+#include "game/app/Tags.h"
+#include "game/bridge/HandOff.h"
+#include "game/matches/BRScene.h"
+#include "game/matches/MultiScene.h"
 
-void hasConnection() {}
-void doesNotHaveConnection() {}
-void beginMultiScene() {}
-void multiplayerInviteHandling() {}
-void multiCancelled() {}
-void multiConnected() {}
-void passAvatar(const MatchAvatar&, std::string, std::string) {}
-void beginMultiplayer() {}
-void passScore(int, bool, std::string) {}
+namespace quorrin::host_events {
+namespace {
+
+void startOnlineMatch() {
+    engine::Engine::get().replaceScene(MultiScene::createScene());
+}
+
+template <class Work>
+void handOffToOnlineMatch(Work work) {
+    handOffTo<MultiScene>(Tag::gameLayer, std::move(work));
+}
+
+} // namespace
+
+void hasConnection() {
+    handOffTo<BRScene>(Tag::gameLayer, [](BRScene& match) { match.hasConnection(); });
+}
+
+void doesNotHaveConnection() {
+    handOffTo<BRScene>(Tag::gameLayer, [](BRScene& match) { match.doesNotHaveConnection(); });
+}
+
+void beginMultiScene() {
+    handOff(startOnlineMatch);
+}
+
+void multiplayerInviteHandling() {
+    handOff([] {
+        engine::log("multiplayer invite handling entered");
+        startOnlineMatch();
+    });
+}
+
+void multiCancelled() {
+    handOffToOnlineMatch(
+        [](MultiScene& match) { match.scheduleOnce(&MultiScene::matchmakingCancelled, 0.2f); });
+}
+
+void multiConnected() {
+    handOffToOnlineMatch([](MultiScene& match) { match.roomConnected(); });
+}
+
+void passAvatar(const MatchAvatar& avatar, std::string displayName, std::string playerId) {
+    handOffToOnlineMatch(
+        [avatar, name = std::move(displayName), id = std::move(playerId)](MultiScene& match) {
+            const EquippedItems outfit{.shoes = avatar.shoes,
+                                       .glasses = avatar.glasses,
+                                       .face = avatar.face,
+                                       .hair = avatar.hair,
+                                       .hat = avatar.hat,
+                                       .torso = avatar.torso,
+                                       .weapon = static_cast<WeaponId>(avatar.weapon)};
+            match.receivedOpponentAvatar(outfit, name, id, avatar.wins);
+        });
+}
+
+void beginMultiplayer() {
+    handOffToOnlineMatch([](MultiScene& match) { match.beginMatchCountdown(0); });
+}
+
+void passScore(int score, bool alive, std::string playerId) {
+    handOffToOnlineMatch([score, alive, id = std::move(playerId)](MultiScene& match) {
+        match.receivedOpponentScore(score, alive, id);
+    });
+}
 
 } // namespace quorrin::host_events

@@ -1,0 +1,17 @@
+#include "game/app/SignInPopup.h"
+
+#include "game/app/GameApp.h"
+#include "game/app/ZalvoPopup2.h"
+#include "game/bridge/GameCenterVantrel.h"
+#include "game/bridge/Texts.h"
+
+namespace quorrin {
+
+void queueSignInPopup(const std::string& service) {
+    queuePopup({.layout = ButtonConfig::SignIn,
+                .title = localised("NOT_LOGGED_IN_TITLE"),
+                .body = localised("LOG_IN_TO_BODY") + '\n' + service + '?',
+                .onFirst = [] { GameApp::get().gameCenter->showDashboard(); }});
+}
+
+} // namespace quorrin

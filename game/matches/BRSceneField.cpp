@@ -1,0 +1,231 @@
+#include "game/matches/BRScene.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
+#include "engine/skeleton/Skeleton.h"
+#include "game/app/Colours.h"
+#include "game/app/DoubleLabel.h"
+#include "game/app/DoubleLabel2.h"
+#include "game/app/GameApp.h"
+#include "game/app/Layout.h"
+#include "game/app/RandomPick.h"
+#include "game/bridge/Texts.h"
+#include "game/gameplay/EquipperNode.h"
+#include "game/matches/MatchRules.h"
+#include "game/roster/OptionsPopulator.h"
+
+namespace quorrin {
+
+using namespace engine;
+
+namespace {
+
+constexpr float joinBeat = 0.5f;
+constexpr float joinStagger = 0.15f;
+constexpr int countdownSeconds = 4;
+constexpr float eliminationBeat = 2;
+constexpr float eliminationStagger = 0.25f;
+constexpr float riseSeconds = 0.25f;
+
+using enum WeaponId;
+constexpr std::array brLobbyWeaponList{
+    Pistols,  Paintball,  Shotgun,    Lazorz,    Uzi,    Rockets,      AK47,
+    Magnum,   Ninjastars, Tommygun,   Crossbows, Sniper, Sawcannon,    Blunderbuss,
+    Speargun, Slingshot,  AlienRifle, SMG,       DMR,    GoldenPistols};
+
+/// One part in three is not the default.
+EquippedItems drawOutfit() {
+    const auto differs = [] { return randomInt(0, 2) == 1; };
+    const auto itemUpTo = [&](int last) { return differs() ? randomInt(0, last) : 0; };
+    EquippedItems outfit;
+    outfit.weapon = differs() ? randomPick(brLobbyWeaponList) : Pistols;
+    outfit.hat = itemUpTo(42);
+    outfit.face = itemUpTo(39);
+    outfit.torso = itemUpTo(41);
+    outfit.hair = itemUpTo(31);
+    outfit.shoes = itemUpTo(30);
+    outfit.glasses = itemUpTo(32);
+    return outfit;
+}
+
+void riseAndVanish(Node& message, float wait, float toY) {
+    using namespace action;
+    message.runAction(sequence(delay(wait), moveTo(riseSeconds, {message.getPositionX(), toY}),
+                               fadeOut(riseSeconds), removeSelf()));
+}
+
+} // namespace
+
+Label* BRScene::makeMessage(const char* key, std::string_view name, float heightShare) const {
+    auto* message = makeNameLabel(localised(key, name), 80, {255, 0, 0});
+    scaleToHeight(*message, heightShare * visibleSize.height);
+    return message;
+}
+
+// The field fills
+
+void BRScene::brPopulateOptionsVec() {
+    playersRemaining = randomInt(1, 80);
+    brUpdateNumberOfPlayersLabel();
+    gameApp.optionsPopulator->populateOptions();
+    scheduleOnce(&BRScene::brPopulateOptionsVecPart2, 0.5f);
+}
+
+void BRScene::brPopulateOptionsVecPart2(float) {
+    fieldSize = match_rules::drawFieldSize();
+    for (int i = 0; i < fieldSize; ++i)
+        brPlayerVec.push_back(randomPick(gameApp.brOptionsVec));
+    playersRemainingLabel->setString(std::to_string(fieldSize));
+}
+
+void BRScene::lobbyOpened() {
+    schedule(&BRScene::brAddNewPlayers, joinBeat);
+}
+
+void BRScene::brAddNewPlayers(float) {
+    if (playersRemaining < fieldSize) {
+        const int joins = match_rules::drawJoins(fieldSize - playersRemaining);
+        for (int i = 0; i < joins; ++i) {
+            brAddNewPlayersLabel(joinStagger * static_cast<float>(i));
+            ++playersRemaining;
+        }
+        brUpdateNumberOfPlayersLabel();
+        return;
+    }
+
+    unschedule(&BRScene::brAddNewPlayers);
+    if (fieldSize == match_rules::fullField)
+        startCountdown(countdownSeconds);
+    else // As though it still hoped for more.
+        scheduleOnce(&BRScene::brLessThanMaxPlayers, randomReal(2, 2.75f));
+}
+
+void BRScene::brAddNewPlayersLabel(float delay) {
+    auto* message =
+        makeMessage("BR_PLAYERJOINED", brPlayerVec[playersRemaining - 1], 0.05f * lobbyShrink());
+    message->setAnchorPoint(anchor::middleLeft);
+    message->setPosition(joinMessageOrigin);
+    lobbyLayer->addChild(message, lobbyFigureDepth + 1);
+
+    const float height = heightOf(*message);
+    riseAndVanish(*message, delay, 1.5f * height);
+    raiseLobbyStickman(joinMessageOrigin - Vec2{height, 0}, 1.5f * height);
+}
+
+void BRScene::raiseLobbyStickman(Vec2 from, float toY) {
+    using namespace action;
+    Skeleton& figure = *lobbyStickmen[nextLobbyStickman];
+    nextLobbyStickman = (nextLobbyStickman + 1) % lobbyStickmen.size();
+
+    figure.stopAllActions();
+    figure.setPosition(from);
+    figure.setVisible(true);
+    figure.runAction(sequence(moveTo(riseSeconds, {from.x, toY}), delay(riseSeconds), hide()));
+    EquipperNode::equipAll(drawOutfit(), figure);
+}
+
+void BRScene::brUpdateNumberOfPlayersLabel() {
+    playersInLobbyLabel->setString(std::to_string(playersRemaining));
+}
+
+void BRScene::brLessThanMaxPlayers(float) {
+    fieldSizeLabel->setString(std::to_string(fieldSize));
+    startCountdown(countdownSeconds);
+}
+
+// The field shrinks
+
+void BRScene::addPlayersRemainingDisplay() {
+    auto* number = makeLabel2(std::to_string(match_rules::fullField), Colour::coinGold);
+    scaleToHeight(*number, 0.1f * visibleSize.height);
+    addChild(number, RoundDepth::hud);
+    playersRemainingLabel = number;
+    playersRemainingIcon = create<Sprite>("BRplayersRemaining.png");
+    playersRemainingCaption1 = makeLabel2(localised("BR_PLAYERSREMAINING1"), Colour::coinGold);
+    playersRemainingCaption2 = makeLabel2(localised("BR_PLAYERSREMAINING2"), Colour::coinGold);
+
+    const Size content = number->getContentSize();
+    scaleToHeight(*playersRemainingIcon, 1.65f * content.height);
+    scaleToHeight(*playersRemainingCaption1, 0.6f * content.height);
+    playersRemainingCaption2->setScale(playersRemainingCaption1->getScaleX());
+
+    const auto attach = [](Node& parent, Node* part, Vec2 at, int partDepth) {
+        part->setPosition(at);
+        parent.addChild(part, partDepth);
+    };
+    if (number->isTTF()) {
+        const Vec2 middle{visibleSize.width / 2, 1.85f * content.height};
+        const Vec2 up{0, heightOf(*playersRemainingIcon)};
+        number->setPosition(middle);
+        attach(*this, playersRemainingIcon, middle + up * 0.05f, RoundDepth::hud - 1);
+        attach(*this, playersRemainingCaption1, middle + up * 0.5f, RoundDepth::hud + 1);
+        attach(*this, playersRemainingCaption2, middle - up * 0.5f, RoundDepth::hud + 1);
+    } else {
+        const float x = content.width / 2;
+        number->setPosition({visibleSize.width / 2, 1.85f * heightOf(*number)});
+        attach(*number, playersRemainingIcon, {x, 0.65f * content.height}, -1);
+        attach(*number, playersRemainingCaption1, {x, 1.5f * content.height}, 1);
+        attach(*number, playersRemainingCaption2, {x, -0.2f * content.height}, 1);
+    }
+    showPlayersRemaining(false);
+}
+
+void BRScene::showPlayersRemaining(bool shown) {
+    for (Node* part :
+         std::initializer_list<Node*>{playersRemainingLabel, playersRemainingIcon,
+                                      playersRemainingCaption1, playersRemainingCaption2})
+        part->setVisible(shown);
+}
+
+void BRScene::startMatch(float seconds) {
+    showPlayersRemaining(true);
+    scheduleOnce(&BRScene::brBeginUpdatePlayersRemaining, eliminationBeat);
+    MatchScene::startMatch(seconds);
+}
+
+void BRScene::brBeginUpdatePlayersRemaining(float) {
+    schedule(&BRScene::brUpdatePlayersRemaining, eliminationBeat);
+}
+
+void BRScene::brUpdatePlayersRemaining(float) {
+    const int eliminations = match_rules::drawEliminations(playersRemaining);
+    for (int i = 0; i < eliminations; ++i) {
+        --playersRemaining;
+        brPlayerDied(eliminationStagger * static_cast<float>(i));
+    }
+    if (playersRemaining == 1)
+        unschedule(&BRScene::brUpdatePlayersRemaining);
+    brUpdatePlayersRemainingLabel();
+}
+
+void BRScene::brPlayerDied(float delay) {
+    const auto name = brPlayerVec.begin() + randomInt(0, static_cast<int>(brPlayerVec.size()) - 1);
+    auto* message = makeMessage("BR_PLAYERDIED", *name, 0.05f);
+    brPlayerVec.erase(name);
+
+    const float height = heightOf(*message);
+    message->setAnchorPoint(anchor::middleBottom);
+    message->setPosition({visibleSize.width / 2, -height});
+    addChild(message, RoundDepth::hud + 1);
+    riseAndVanish(*message, delay, 0.75f * height);
+}
+
+void BRScene::brUpdatePlayersRemainingLabel() {
+    const bool won = playersRemaining == 1;
+    playersRemainingLabel->setString(won ? localised("BR_WINNER")
+                                         : std::to_string(playersRemaining));
+    playersRemainingCaption1->setVisible(!won);
+    playersRemainingCaption2->setVisible(!won);
+    if (playersRemainingLabel->isTTF())
+        return;
+
+    // Here the other parts are the number's children, and its middle has just moved.
+    const Size content = playersRemainingLabel->getContentSize();
+    playersRemainingIcon->setPositionX(content.width / 2);
+    playersRemainingCaption1->setPositionX(content.width / 2);
+    playersRemainingCaption2->setPositionX(content.width / 2);
+    if (won)
+        playersRemainingIcon->setPositionY(0.7f * content.height);
+}
+
+} // namespace quorrin

@@ -1,0 +1,108 @@
+#include "game/matches/BRScene.h"
+
+#include "game/app/Colours.h"
+#include "game/app/DoubleLabel.h"
+#include "game/app/DoubleLabel2.h"
+#include "game/app/GameApp.h"
+#include "game/app/Layout.h"
+#include "game/app/ShootButton.h"
+#include "game/bridge/CrossPlat.h"
+#include "game/bridge/Texts.h"
+#include "game/matches/MatchRules.h"
+
+#include <algorithm>
+
+namespace quorrin {
+
+using namespace engine;
+
+void BRScene::enemyFiredPart2(float seconds) {
+    GameScene::enemyFiredPart2(seconds);
+    addToScore(0);
+
+    const int bonus = match_rules::rankBonus(playersRemaining);
+    NodeList fadeIns;
+    placeRankLine();
+    addResultRows(bonus, fadeIns);
+    gameApp.addToCoins(bonus);
+    roundCoins += bonus;
+    addCoinsWithBonus(fadeIns);
+    finishResultScreen(std::move(fadeIns));
+}
+
+void BRScene::placeRankLine() {
+    prepareRankLine();
+    scaleToHeight(*centreLabel, 0.85f * heightOf(*backButton));
+    const float drop = (gameApp.useTtfFont ? 0.75f : 0.5f) * heightOf(*centreLabel);
+    scaleBy(*centreLabel, 1.2f);
+    centreLabel->setPosition({visibleSize.width / 2, 0.735f * visibleSize.height - drop -
+                                                         0.075f * heightOf(*centreLabel)});
+}
+
+// Two rows of a bill, level with the back button: what the score earned, and what the place adds.
+void BRScene::addResultRows(int bonus, NodeList& fadeIns) {
+    const Rect button = backButton->getBoundingBox();
+    const float left = visibleSize.width / 2 - 1.75f * button.width;
+    const float right = visibleSize.width - left;
+    const Color scoreColour = RoundColour::score;
+    const auto add = [&](std::string_view text, Vec2 at, Color colour, Vec2 anchorAt, float size) {
+        auto* label =
+            makeDoubleLabel(text, at, colour, TextAlignment::Left, anchorAt, size, fadeIns);
+        addChild(label, RoundDepth::results);
+        return label;
+    };
+
+    const float scoreY = backButton->getPositionY() + 0.35f * button.height;
+    auto* caption =
+        add(localised("SCORE") + ':', {left, scoreY}, scoreColour, anchor::middleLeft, 1);
+    scaleToHeight(*caption, 0.5f * button.height);
+    const float size = caption->getScaleX();
+    add(std::to_string(score), {left + 0.575f * (right - left), scoreY}, scoreColour,
+        anchor::middle, size);
+    auto* earned =
+        add(coinsText(roundCoins), {right, scoreY}, scoreColour, anchor::middleRight, size);
+
+    const float bonusY = scoreY - 1.1f * heightOf(*caption);
+    add(localised("BR_RANKBONUS") + ':', {left, bonusY}, Colour::blue, anchor::middleLeft, size);
+    auto* added = add(coinsText(bonus), {right, bonusY}, Colour::blue, anchor::middleRight, size);
+
+    for (const DoubleLabel* amount : {earned, added})
+        fadeIns.push_back(addResultCoin(*amount, 0.725f * (gameApp.useTtfFont ? 1.15f : 1)));
+}
+
+void BRScene::addCoinsWithBonus(NodeList& fadeIns) {
+    const bool trueType = gameApp.useTtfFont;
+    const Vec2 lift{0, trueType ? 0.075f * heightOf(*resultsTitle) : 0};
+    addCoinTotal(*makeDoubleLabel2(coinsText(roundCoins), roundCoinsPlace() + lift,
+                                   Colour::coinGold, TextAlignment::Right, anchor::middleRight,
+                                   (trueType ? 0.8f : 1) * resultsTitle->getScaleX(), fadeIns,
+                                   TextKind::Bitmap),
+                 0.725f);
+}
+
+// The rank line is still waiting to fade in.
+void BRScene::showResult(bool /*fade*/) {
+    centreLabel->setString(localised("MATCH_RANK") + ": " +
+                           localised("BRPLACE" + std::to_string(playersRemaining)));
+    recordPlace();
+}
+
+void BRScene::recordPlace() {
+    KeyValueStore& store = gameApp.store;
+    const int played = gameApp.addToStoredCount(SaveKey::battleRoyalesPlayed);
+    const int best = std::min(playersRemaining,
+                              store.getInt(SaveKey::bestBattleRoyalePlace, match_rules::fullField));
+    store.setInt(SaveKey::bestBattleRoyalePlace, best);
+    store.setInt(SaveKey::lastBattleRoyalePlace, playersRemaining);
+    store.flush();
+
+    CrossPlat::setFirebaseUserProperty("BRMatchesPlayed", std::to_string(played));
+    CrossPlat::setFirebaseUserProperty("BRBestResult", std::to_string(best));
+}
+
+void BRScene::achievementCheck(float seconds) {
+    gameApp.achievements.checkBRResult(playersRemaining);
+    GameScene::achievementCheck(seconds);
+}
+
+} // namespace quorrin

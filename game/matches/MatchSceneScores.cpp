@@ -1,0 +1,208 @@
+#include "game/matches/MatchScene.h"
+
+#include "engine/core/Log.h"
+#include "engine/particles/Emitter.h"
+#include "engine/scene/Sprite.h"
+#include "engine/skeleton/Skeleton.h"
+#include "game/app/Colours.h"
+#include "game/app/DoubleLabel.h"
+#include "game/app/DoubleLabel2.h"
+#include "game/app/GameApp.h"
+#include "game/app/Layout.h"
+#include "game/bridge/GameCenterVantrel.h"
+#include "game/bridge/Texts.h"
+#include "game/gameplay/PlayerCharacter.h"
+#include "game/matches/MatchRules.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <utility>
+
+namespace quorrin {
+
+using namespace engine;
+
+namespace {
+
+using Row = MatchScene::OpponentScoreStruct;
+
+/// Where the names end and the scores begin, across the screen: further right for longer names.
+float columnFor(std::span<const Row> rows) {
+    int longest = 0;
+    for (const Row& row : rows)
+        longest = std::max(longest, row.nameLabel->letterCount());
+    if (longest > 16)
+        return 0.595f;
+    if (longest > 14)
+        return 0.575f;
+    return longest > 12 ? 0.55f : 0.5f;
+}
+
+/// The best first. Of two equal scores, the later arrival's leads.
+std::vector<const Row*> ranked(std::span<const Row> rows) {
+    std::vector<const Row*> order;
+    for (const Row& row : rows)
+        order.insert(order.begin(), &row);
+    std::ranges::stable_sort(order, std::greater(), &Row::score);
+    return order;
+}
+
+} // namespace
+
+void MatchScene::addScoreRow(std::string_view playerId, const std::string& displayName) {
+    const auto addLabel = [&](std::string_view text, Vec2 anchorAt) {
+        auto* label = makeNameLabel(text, 96 * gameApp.uiScale,
+                                    getMultiColourWithPlayerNumber(playerCount()));
+        label->setAnchorPoint(anchorAt);
+        label->setVisible(false);
+        addChild(label, RoundDepth::results);
+        return label;
+    };
+    opponentScores.push_back({.playerId = std::string(playerId),
+                              .displayName = displayName,
+                              .statusLabel = addLabel(localised("IN_PROGRESS"), anchor::middleLeft),
+                              .nameLabel = addLabel(displayName + ": ", anchor::middleRight)});
+    sortOpponentScoreLabels();
+}
+
+Row* MatchScene::findScoreRow(std::string_view playerId) {
+    const auto found = std::ranges::find(opponentScores, playerId, &Row::playerId);
+    return found == opponentScores.end() ? nullptr : &*found;
+}
+
+std::span<const Row> MatchScene::opponents() const {
+    return std::span(opponentScores).subspan(1);
+}
+
+void MatchScene::addToScore(int points) {
+    GameScene::addToScore(points);
+    if (matchRunning) {
+        sendScore();
+        updateStandings();
+    }
+}
+
+void MatchScene::sendScore() {
+    gameApp.gameCenter->sendScore(score, player->alive);
+    Row& own = opponentScores.front();
+    own.score = score;
+    own.statusLabel->setString(std::to_string(score));
+    own.alive = !roundOver;
+}
+
+void MatchScene::receivedOpponentScore(int reported, bool alive, std::string_view playerId) {
+    Row* row = findScoreRow(playerId);
+    if (!row)
+        return;
+
+    if (reported < 0)
+        log("Fixing negative score of %i", reported);
+    row->score = std::max(row->score, reported);
+    if (!alive) {
+        row->statusLabel->setString(std::to_string(row->score));
+        if (std::exchange(row->alive, false)) {
+            log("PlayerID %s just died", row->playerId.c_str());
+            addFloatingLabel(localised("MULTI_OPPONENT_DIED", row->displayName), RoundColour::score,
+                             false);
+        }
+    }
+    updateStandings();
+}
+
+void MatchScene::updateStandings() {
+    workOutPositions();
+    sortOpponentScoreLabels();
+    if (isMatchDecided()) {
+        matchOver = true;
+        matchOverProcessing(hourglass->getOpacity() != opaque);
+    }
+}
+
+std::string MatchScene::placeText(int placeIndex) {
+    constexpr std::array<const char*, match_rules::maxOnlinePlayers> keys{"PLACE_1st", "PLACE_2nd",
+                                                                          "PLACE_3rd", "PLACE_4th"};
+    return localised(keys.at(placeIndex));
+}
+
+void MatchScene::workOutPositions() {
+    // A tie goes to the local player.
+    place = static_cast<int>(
+        std::ranges::count_if(opponents(), [&](const Row& row) { return row.score > score; }));
+    if (roundOver)
+        placeLabel->setVisible(false);
+    else
+        placeLabel->setString(placeText(place) + '/' +
+                              localised("NUMBER_" + std::to_string(playerCount())));
+}
+
+void MatchScene::sortOpponentScoreLabels() {
+    const bool wide = gameApp.is169Aspect() || gameApp.isXAspect();
+    const float rowHeight = 0.055f * visibleSize.height * (wide ? 1 : 0.9f);
+    const float x = columnFor(opponentScores) * visibleSize.width;
+
+    int rank = 0;
+    for (const Row* row : ranked(opponents())) {
+        scaleToHeight(*row->nameLabel, rowHeight);
+        row->statusLabel->setScale(row->nameLabel->getScaleX());
+        const float y = opponentRowY(rank++);
+        row->nameLabel->setPosition({x, y});
+        row->statusLabel->setPosition({x + 0.2f * heightOf(*row->statusLabel), y});
+    }
+}
+
+float MatchScene::opponentRowY(int rank) const {
+    return (0.6f - 0.05f * static_cast<float>(rank)) * visibleSize.height;
+}
+
+// The local place is known once no opponent who is behind can still score.
+bool MatchScene::isMatchDecided() const {
+    return roundOver && std::ranges::all_of(opponents(), [&](const Row& row) {
+               return !row.alive || row.score > score;
+           });
+}
+
+void MatchScene::matchOverProcessing(bool fade) {
+    if (resultShown || !roundOverShown)
+        return;
+    resultShown = true;
+    showResult(fade);
+}
+
+void MatchScene::finishResultScreen(NodeList fadeIns) {
+    fadeIns.push_back(centreLabel);
+    fadeInWithResults(fadeIns);
+    roundOverShown = true;
+    if (matchOver)
+        matchOverProcessing(true);
+}
+
+void MatchScene::prepareRankLine() {
+    centreLabel->stopAllActions();
+    centreLabel->setColor(Colour::coinGold);
+    centreLabel->setAnchorPoint(anchor::middleBottom);
+    centreLabel->setString(localised("MATCH_RANK") + ": ");
+    centreLabel->setDepth(RoundDepth::results);
+}
+
+void MatchScene::addCoinTotal(DoubleLabel2& total, float coinShare) {
+    addChild(&total, RoundDepth::results, RoundTag::RoundCoins);
+    showResultsCoin(total, coinShare);
+}
+
+Node* MatchScene::addResultCoin(const DoubleLabel& amount, float share) {
+    auto* coin = addSprite(*this, "storeCoin.png", {}, amount.getDepth() + 1);
+    placeOverLastLetter(*coin, *amount.baseLabel);
+    scaleToHeight(*coin, share * heightOf(amount));
+    return coin;
+}
+
+void MatchScene::crownBadge(const Node& resultLabel) {
+    auto* sparks = create<Emitter>("multiWin.plist");
+    sparks->setPosition(resultLabel.getBoundingBox().centre());
+    sparks->removeWhenFinished();
+    addChild(sparks, resultLabel.getDepth());
+    gameApp.playBGM("onlineWin", false);
+}
+
+} // namespace quorrin
