@@ -25,7 +25,7 @@ void writeReadyPoses(const std::string& folder) {
 }
 
 void writeShots(const std::string& folder) {
-    const std::vector<Moment> shots{{"A"}, {"B"}, {"C"}, {"D"}, {"E"}, {"F"}, {"E", 0.065f}};
+    const std::vector<Moment> shots{{"A"}, {"B"}, {"C"}, {"D"}, {"E"}, {"F"}, {"E", 0.1f}};
     ContactSheet sheet({250, 180}, static_cast<int>(shots.size()));
     for (const std::string& word : bakedSkeletonsAfter("stickman"))
         for (const auto& [panel, seconds] : shots) {
