@@ -11,6 +11,8 @@
 
 namespace quorrin {
 
+class BasicEnemy;
+class GameScene;
 class ShootButton;
 class ZalvoPopup2;
 
@@ -84,6 +86,33 @@ public:
     void answerNo();
     /// Waits for the streak panel's button, taps it and waits until the panel has gone.
     void dismissStreakPanel();
+
+    // The round, or the round of a match
+    GameScene& round();
+    /// Replaces whatever is on screen by a new single-player round, and runs its first frame.
+    void enterRound(WeaponId weapon, bool withTutorial);
+    /// The same without the tutorial, and on to the start of the first wave.
+    void startRound(WeaponId weapon = WeaponId::Equipped);
+    /// Shoots the tutorial's enemies, and waits for the first wave.
+    void playTutorial();
+    void waitForWaves();
+    /// Empties the panels and ends the layer's timers, so that only `bringEnemy` spawns.
+    void stopWaves();
+    BasicEnemy& bringEnemy(int panel, bool thief = false);
+    /// Steps until there is an enemy to shoot, and returns its panel.
+    int waitForEnemy();
+    engine::Vec2 panelCentre(int panel);
+    // These step until the shot has been resolved.
+    void tapPanel(int panel);
+    void tapPanels(int first, int second);
+    void missTimes(int times);
+    /// Lets an `AutoPlayer` shoot, for at most `seconds`.
+    void playUntil(const std::function<bool()>& done, double reactionSeconds = 0.3,
+                   double seconds = 600);
+    /// Waits until an enemy has fired.
+    void loseRound();
+    /// Declines every offer and closes every popup, until the results' buttons take taps.
+    void waitForResults();
 
     ScriptedHost host;
 

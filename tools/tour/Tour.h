@@ -26,5 +26,6 @@ using Stops = std::vector<Stop>;
 
 // Each area of the game has a file of stops.
 void addPopupStops(Stops& stops);
+void addRoundStops(Stops& stops);
 
 } // namespace tour

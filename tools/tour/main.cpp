@@ -38,6 +38,7 @@ std::vector<View> allViews() {
 Stops allStops() {
     Stops stops;
     addPopupStops(stops);
+    addRoundStops(stops);
     return stops;
 }
 
