@@ -98,7 +98,7 @@ void writeAntics(const std::string& folder, const Row& row) {
                                                         {"exit", 0.1f},
                                                         {death, 0.1f},
                                                         {death, 0.4f},
-                                                        {death, 1}})
+                                                        {death, 0.55f}})
             addEnemy(sheet, row, "Thief", suffix.empty() ? "Pistols" : suffix, moment);
     }
     sheet.save(folder + "enemies-" + row.name + "-antics.png");
