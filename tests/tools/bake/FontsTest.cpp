@@ -24,9 +24,9 @@ Pixel pixelOf(const Bakery& bakery, const std::string& name, const std::string& 
 
 TEST(Fonts, ALetterLiesInsideItsOutlineAtEveryResolution) {
     Bakery bakery;
-    bakery.write("fonts/a.txt", lettering + "  outline 8\n  space 20\n  kern I I -4\n"
+    bakery.write("fonts/a.txt", lettering + "  outline 8\n  edge 3\n  space 20\n  kern I I -4\n"
                                             "  font fat\n    characters 20 49 4e00\n"
-                                            "    outline #ff0000\n"
+                                            "    outline #ff0000\n    edge #0000ff\n"
                                             "  font thin\n    characters 20 49\n"
                                             "    letter #00ff00\n");
     bakery.bake();
@@ -44,7 +44,9 @@ TEST(Fonts, ALetterLiesInsideItsOutlineAtEveryResolution) {
             EXPECT_EQ(field(fat, letterI, metric), field(thin, letterI, metric)) << metric;
     }
 
-    EXPECT_EQ(pixelOf(bakery, "fat", letterI, 4).alpha, 255);
+    EXPECT_EQ(pixelOf(bakery, "fat", letterI, 1).alpha, 255);
+    EXPECT_EQ(pixelOf(bakery, "fat", letterI, 1).blue, 255);
+    EXPECT_EQ(pixelOf(bakery, "fat", letterI, 5).red, 255);
     EXPECT_EQ(pixelOf(bakery, "fat", letterI, 14).red, 255);
     EXPECT_EQ(pixelOf(bakery, "thin", letterI, 4).alpha, 0);
     EXPECT_EQ(pixelOf(bakery, "thin", letterI, 14).green, 255);

@@ -79,31 +79,37 @@ private:
     std::shared_ptr<cairo_surface_t> surface;
 };
 
-Pixel paint(const FontRecipe& font, std::uint8_t inOutline, std::uint8_t inLetter) {
-    const Pixel under = font.outline ? *font.outline : *font.letter;
-    const Pixel over = font.letter.value_or(under);
-    const auto mix = [inLetter](int from, int to) {
-        return static_cast<std::uint8_t>(from + (to - from) * inLetter / 255);
+Pixel mixed(Pixel under, Pixel over, std::uint8_t coverage) {
+    const auto mix = [coverage](int from, int to) {
+        return static_cast<std::uint8_t>(from + (to - from) * coverage / 255);
     };
-    return {mix(under.red, over.red), mix(under.green, over.green), mix(under.blue, over.blue),
-            font.outline ? inOutline : inLetter};
+    return {mix(under.red, over.red), mix(under.green, over.green), mix(under.blue, over.blue)};
 }
 
-void drawPicture(Glyph& glyph, const Contours& contours, const FontRecipe& font, double outline,
-                 double drop) {
-    const PixelRect rect = boundsOf(contours, outline, drop);
-    Stencil outlined(rect);
-    outlined.stamp(contours, outline);
-    outlined.stamp(contours, outline, drop);
-    Stencil letter(rect);
+/// `scale` applies to the style's lengths; the contours are already in pixels.
+void drawPicture(Glyph& glyph, const Contours& contours, const LetterStyle& style,
+                 const FontRecipe& font, double scale) {
+    const PixelRect rect = boundsOf(contours, style.outline * scale, style.drop * scale);
+    Stencil whole(rect), withinEdge(rect), letter(rect);
+    whole.stamp(contours, style.outline * scale);
+    whole.stamp(contours, style.outline * scale, style.drop * scale);
+    withinEdge.stamp(contours, (style.outline - style.edge) * scale);
     letter.stamp(contours);
 
+    const Pixel outlineColour = font.outline ? *font.outline : font.letter.value();
+    const Stencil& shown = font.outline ? whole : letter;
     glyph.left = rect.x;
     glyph.top = rect.y;
     glyph.picture = Bitmap(rect.width, rect.height);
-    for (int y = 0; y < rect.height; ++y)
-        for (int x = 0; x < rect.width; ++x)
-            glyph.picture.at(x, y) = paint(font, outlined.coverage(x, y), letter.coverage(x, y));
+    for (int y = 0; y < rect.height; ++y) {
+        for (int x = 0; x < rect.width; ++x) {
+            Pixel& pixel = glyph.picture.at(x, y);
+            pixel =
+                mixed(font.edge.value_or(outlineColour), outlineColour, withinEdge.coverage(x, y));
+            pixel = mixed(pixel, font.letter.value_or(outlineColour), letter.coverage(x, y));
+            pixel.alpha = shown.coverage(x, y);
+        }
+    }
 }
 
 } // namespace
@@ -125,8 +131,8 @@ std::vector<Glyph> drawGlyphs(const Typeface& typeface, const LetterStyle& style
         if (blank)
             continue;
         const double shrink = font.shrunk.contains(character) ? font.shrunk.at(character) : 1;
-        drawPicture(glyph, placeOnLine(shape->contours, style, shrink, advance, scale), font,
-                    style.outline * shrink * scale, style.drop * shrink * scale);
+        drawPicture(glyph, placeOnLine(shape->contours, style, shrink, advance, scale), style, font,
+                    shrink * scale);
     }
     return glyphs;
 }

@@ -7,10 +7,15 @@ namespace bake {
 namespace {
 
 const std::map<std::string, double LetterStyle::*> styleFields{
-    {"lineHeight", &LetterStyle::lineHeight}, {"capHeight", &LetterStyle::capHeight},
-    {"outline", &LetterStyle::outline},       {"drop", &LetterStyle::drop},
-    {"narrow", &LetterStyle::narrow},         {"slant", &LetterStyle::slant},
-    {"spacing", &LetterStyle::spacing},       {"space", &LetterStyle::space},
+    {"lineHeight", &LetterStyle::lineHeight},
+    {"capHeight", &LetterStyle::capHeight},
+    {"outline", &LetterStyle::outline},
+    {"drop", &LetterStyle::drop},
+    {"narrow", &LetterStyle::narrow},
+    {"slant", &LetterStyle::slant},
+    {"spacing", &LetterStyle::spacing},
+    {"space", &LetterStyle::space},
+    {"edge", &LetterStyle::edge},
 };
 
 std::uint32_t parseHexadecimal(const Statement& line, std::string_view digits) {
@@ -59,6 +64,8 @@ FontRecipe parseFont(const Statement& statement) {
     for (const Statement& line : statement.children) {
         if (line.keyword() == "characters")
             addCharacters(line, font.characters);
+        else if (line.keyword() == "edge")
+            font.edge = parseColour(line);
         else if (line.keyword() == "outline")
             font.outline = parseColour(line);
         else if (line.keyword() == "letter")
@@ -91,6 +98,8 @@ Lettering parseLettering(const Statement& statement) {
     const LetterStyle& style = lettering.style;
     if (style.lineHeight <= 0 || style.capHeight <= 0 || style.narrow <= 0)
         statement.fail("lineHeight, capHeight and narrow must be above 0");
+    if (style.edge < 0 || style.edge > style.outline)
+        statement.fail("the edge must lie within the outline");
     return lettering;
 }
 

@@ -15,6 +15,7 @@ struct LetterStyle {
     double lineHeight = 0;
     double capHeight = 0;
     double outline = 0;
+    double edge = 0;   ///< the outermost part of the outline
     double drop = 0;   ///< extra outline below the letter
     double narrow = 1; ///< factor on every width
     double slant = 0;  ///< degrees
@@ -32,6 +33,7 @@ struct FontRecipe {
     std::string place;
     std::string name;
     std::vector<char32_t> characters;
+    std::optional<Pixel> edge; ///< the drop as well; as the outline when not given
     std::optional<Pixel> outline;
     std::optional<Pixel> letter;
     std::map<char32_t, double> shrunk; ///< drawn smaller about their centre, with the same advance
