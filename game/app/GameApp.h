@@ -55,6 +55,8 @@ public:
     bool is169AspectWithStatusBar() const;
     bool isWideScreenButNotXAspect() const;
     bool isXAspect() const; ///< Twice as wide as tall, or wider.
+    /// Either of the two shapes that get the wide layouts.
+    bool isWideLayout() const { return is169Aspect() || isXAspect(); }
     bool is6Plus() const { return sixPlusAssets; }
     bool isChinese() const;
 
@@ -79,6 +81,7 @@ public:
     void setNextVote();
     bool hasClaimedFB() const;
     bool hasClaimedTW() const;
+    static constexpr int followRewardCoins = 25;
     void claimFB();
     void claimTW();
     /// Saved by the payment that follows it.

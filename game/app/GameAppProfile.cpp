@@ -10,7 +10,6 @@
 namespace quorrin {
 namespace {
 
-constexpr int followRewardCoins = 25;
 constexpr int implausiblePlaceCount = 100000;
 constexpr std::array clothingMilestones{1, 5, 10, 20};
 

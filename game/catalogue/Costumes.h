@@ -27,6 +27,9 @@ struct Costume {
     Availability availability;
 
     int bitMask() const { return 1 << bitNumber; }
+    bool isAlwaysOwned() const {
+        return availability == Availability::Default || availability == Availability::Free;
+    }
 };
 
 /// The costumes of one category, in the order of the store's grid.

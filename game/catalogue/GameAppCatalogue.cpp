@@ -39,12 +39,11 @@ ItemList listCostumes(const CostumeTable& table, const GameApp& app) {
         const ItemBitType type = table.bitType(row);
         if (row.availability == Hidden && !app.owns(type, row.bitMask()))
             continue;
-        const bool isGiven = row.availability == Default || row.availability == Free;
         list.push_back({.iconPath = table.iconPath(row),
                         .price = row.price,
                         .itemIndex = row.itemIndex,
                         .bitMask = row.bitMask(),
-                        .ownedBits = isGiven ? alwaysOwned : app.getEquipmentInt(type),
+                        .ownedBits = row.isAlwaysOwned() ? alwaysOwned : app.getEquipmentInt(type),
                         .bitType = type,
                         .priceText = std::to_string(row.price),
                         .displayName = row.availability == Default ? std::string(row.nameKey)

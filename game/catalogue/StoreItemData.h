@@ -8,6 +8,8 @@ namespace quorrin {
 
 /// One article as the store, its tiles and the thief pools hold it.
 struct StoreItemData {
+    static constexpr int defaultItem = 0; ///< What a category wears when nothing is equipped.
+
     std::string iconPath{};
     int price = 0;
     int itemIndex = 0; ///< What the outfit keeps; for a weapon, its id.
@@ -19,6 +21,8 @@ struct StoreItemData {
     bool isNew = false;
 
     bool isOwned() const { return (ownedBits & bitMask) != 0; }
+    /// Every player has it from the start. Its bit does not tell, as a real item has the same.
+    bool isAlwaysOwned() const;
 };
 
 } // namespace quorrin

@@ -12,8 +12,11 @@
 namespace quorrin {
 
 class BasicEnemy;
+class CustomiseBaseLayer;
+class FrontEndScene;
 class GameScene;
 class ShootButton;
+class StoreItem;
 class ZalvoPopup2;
 
 /// Values for the key-value store, by key.
@@ -113,6 +116,28 @@ public:
     void loseRound();
     /// Declines every offer and closes every popup, until the results' buttons take taps.
     void waitForResults();
+
+    // The menu
+    FrontEndScene& menu();
+    /// Walks there by taps and the back key, from whichever page is on show.
+    void openPage(FrontEndStates state);
+    /// Presses the back key, and waits for the page that it leads to.
+    void goBack();
+    /// For a state that no button leads to.
+    void jumpToState(FrontEndStates state);
+    /// Steps until a requested change has been applied or refused.
+    void waitForMenuChange();
+
+    // The store window of the page on show. Items are known by their item index.
+    CustomiseBaseLayer& storeWindow();
+    /// Taps the arrows until the item's tile shows.
+    StoreItem& turnToItem(int itemIndex);
+    void selectItem(int itemIndex);
+    void tapActionButton();
+    /// Selects it, asks to buy it and says yes. The store's answer is left on show.
+    void buyItem(int itemIndex);
+    /// From a weapon page to the first frame of its round or match.
+    void playWithWeapon(WeaponId weapon = WeaponId::Pistols);
 
     ScriptedHost host;
 

@@ -25,6 +25,7 @@ struct Stop {
 using Stops = std::vector<Stop>;
 
 // Each area of the game has a file of stops.
+void addMenuStops(Stops& stops);
 void addPopupStops(Stops& stops);
 void addRoundStops(Stops& stops);
 

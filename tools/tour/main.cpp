@@ -31,12 +31,13 @@ std::vector<View> allViews() {
         {"1280x720", {1280, 720}, "en"},   {"1920x1080", {1920, 1080}, "en"},
         {"1024x768", {1024, 768}, "en"},   {"2048x1536", {2048, 1536}, "en"},
         {"2340x1080", {2340, 1080}, "en"}, {"480x320", {480, 320}, "en"},
-        {"japanese", {1280, 720}, "ja"},
+        {"1280x800", {1280, 800}, "en"},   {"japanese", {1280, 720}, "ja"},
     };
 }
 
 Stops allStops() {
     Stops stops;
+    addMenuStops(stops);
     addPopupStops(stops);
     addRoundStops(stops);
     return stops;

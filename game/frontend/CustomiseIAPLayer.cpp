@@ -1,0 +1,103 @@
+#include "game/frontend/CustomiseIAPLayer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/app/GameApp.h"
+#include "game/app/ZalvoPopup2.h"
+#include "game/bridge/Configuration.h"
+#include "game/bridge/CrossPlat.h"
+#include "game/bridge/Texts.h"
+#include "game/frontend/FrontEndScene.h"
+#include "game/frontend/StoreItem.h"
+
+namespace quorrin {
+namespace {
+
+constexpr float confirmationDelay = 2;
+constexpr auto noCategory = static_cast<ItemBitType>(-1);
+
+} // namespace
+
+struct CustomiseIAPLayer::Offer {
+    OfferItem item;
+    const char* network;
+    const char* iconPath;
+    const char* questionKey;
+    const char* confirmationKey;
+    std::string_view (*address)();
+    bool (GameApp::*isClaimed)() const;
+    void (GameApp::*pay)();
+    void (CustomiseIAPLayer::*confirm)(float);
+};
+
+// clang-format off
+const CustomiseIAPLayer::Offer CustomiseIAPLayer::facebook{
+    facebookItem, "Facebook", "IAP/ICONIAPfacebook.png", "FB_OFFER_BODY", "FB_COINS_BODY",
+    configuration::facebookPage, &GameApp::hasClaimedFB, &GameApp::claimFB, &CustomiseIAPLayer::postFBclaim};
+
+const CustomiseIAPLayer::Offer CustomiseIAPLayer::twitter{
+    twitterItem,  "Twitter",  "IAP/ICONIAPtwitter.png",  "TW_OFFER_BODY", "TW_COINS_BODY",
+    configuration::twitterPage,  &GameApp::hasClaimedTW, &GameApp::claimTW, &CustomiseIAPLayer::postTWclaim};
+// clang-format on
+
+void CustomiseIAPLayer::initWithParent() {
+    CustomiseBaseLayer::initWithParent();
+    CrossPlat::setAnalyticsScreen("Store IAP");
+    engine::log(CrossPlat::isParvenkoOut() ? "Special inactive" : "Special active");
+
+    for (StoreItem* tile : tiles)
+        tile->setIsIAP(true);
+    for (const Offer* offer : {&facebook, &twitter}) {
+        if (isOpen(*offer))
+            rows.push_back({.iconPath = offer->iconPath,
+                            .price = 30,
+                            .itemIndex = offer->item,
+                            .bitMask = 1,
+                            .bitType = noCategory,
+                            .displayName = StoreItem::freeCoins});
+    }
+    updateStoreGrid();
+
+    addHeader(localised("GET_COINS"), "getCoins", storeColours);
+    leadBackTo(FrontEndStates::StoreHome);
+    gameApp.playBGM("store", true);
+}
+
+bool CustomiseIAPLayer::isOpen(const Offer& offer) const {
+    return !(gameApp.*offer.isClaimed)();
+}
+
+void CustomiseIAPLayer::assignBuyLabel(const StoreItem* tile) {
+    setBuyMode(tile ? BuyMode::Play : BuyMode::Hidden);
+}
+
+void CustomiseIAPLayer::pressedBuyButton() {
+    const Offer& offer = rows.at(selectedRow).itemIndex == facebookItem ? facebook : twitter;
+    // A claimed offer stays in the grid until it has been confirmed.
+    if (isOpen(offer))
+        offerPopup(offer);
+}
+
+void CustomiseIAPLayer::offerPopup(const Offer& offer) {
+    queuePopup({.layout = ButtonConfig::YesNo,
+                .title = localised("COIN_OFFER_TITLE"),
+                .body = localised(offer.questionKey),
+                .onFirst = whileOpen([this, &offer] { claim(offer); })});
+}
+
+void CustomiseIAPLayer::claim(const Offer& offer) {
+    (gameApp.*offer.pay)();
+    engine::Engine::get().openUrl(std::string(offer.address()));
+    scheduleOnce(offer.confirm, confirmationDelay);
+    CrossPlat::sendAnalyticsEvent("StorePurchase", "FreeCoins", offer.network,
+                                  GameApp::followRewardCoins);
+}
+
+void CustomiseIAPLayer::postClaim(const Offer& offer) {
+    queuePopup({.title = localised("GOT_COINS_TITLE"), .body = localised(offer.confirmationKey)});
+    gameApp.playSfx("coinsAwarded");
+    parentScene.updateCoinsLabel();
+    removeRow(offer.item);
+}
+
+} // namespace quorrin

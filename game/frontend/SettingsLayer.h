@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/frontend/CustomiseBaseLayer.h"
+
+namespace quorrin {
+
+/// The three switches, and the ways to the statistics, the credits and the games service's screens.
+class SettingsLayer : public CustomiseBaseLayer {
+public:
+    /// The buttons' tags. A switch is two buttons on one spot, each named after what it shows.
+    enum class Button {
+        SfxOn,
+        SfxOff,
+        MusicOn,
+        MusicOff,
+        Stats,
+        Leaderboards,
+        Achievements,
+        Credits = 8,
+        AlertsOn,
+        AlertsOff,
+    };
+
+    explicit SettingsLayer(FrontEndScene& parent)
+        : CustomiseBaseLayer(parent, FrontEndStates::Settings) {}
+
+    ShootButton& button(Button which) const;
+
+    /// Shows the alerts switch as it stands. A new player is not offered it yet.
+    void checkAlertsSettings();
+    /// Keeps the caption clear of its neighbours.
+    DoubleLabel* addButtonLabel(std::string_view text, const engine::Node& under, float height,
+                                float drop, Palette colours, engine::Opacity labelOpacity) override;
+
+    /// Acts once the button's shot has been seen. Until then the other buttons are deaf.
+    void buttonPressed(Button pressed);
+    void buttonAction(float);
+
+protected:
+    void initWithParent() override;
+
+private:
+    bool touchBegan(Button which, engine::Vec2 location);
+    void showSwitch(Button on, Button off, bool isOn);
+    void saveSwitch(std::string_view key, Button on, Button off);
+
+    std::array<ShootButton*, static_cast<std::size_t>(Button::AlertsOff) + 1>
+        buttons{}; ///< By tag.
+    Button pressedTag = Button::SfxOn;
+    bool acceptingTouches = true;
+};
+
+} // namespace quorrin

@@ -1,0 +1,212 @@
+#include "game/frontend/WeaponSelectLayers.h"
+
+#include "engine/core/Log.h"
+#include "game/app/Colours.h"
+#include "game/app/GameApp.h"
+#include "game/app/ZalvoPopup2.h"
+#include "game/bridge/CrossPlat.h"
+#include "game/bridge/Texts.h"
+#include "game/frontend/FrontEndScene.h"
+#include "game/frontend/StoreItem.h"
+
+namespace quorrin {
+
+using enum FrontEndStates;
+
+namespace {
+
+constexpr int weaponPrice = 500;
+constexpr int roundsBeforePromotion = 8;
+
+struct Listing {
+    WeaponId id;
+    const char* iconWord;
+    const char* nameKey;
+};
+
+/// In the order of the grid. The seasonal weapons are not for sale.
+// clang-format off
+constexpr auto listings = std::to_array<Listing>({
+    {WeaponId::Pistols,       "pistols",       "PISTOLS_CAPS"},
+    {WeaponId::Paintball,     "paintball",     "PAINTBALL_CAPS"},
+    {WeaponId::GoldenPistols, "GoldenPistols", "GOLDEN_PISTOLS_CAPS"},
+    {WeaponId::JungleAK,      "jungleAK",      "JUNGLEAK_CAPS"},
+    {WeaponId::M16,           "M16",           "M16_CAPS"},
+    {WeaponId::Shotgun,       "shotgun",       "SHOTGUN_CAPS"},
+    {WeaponId::Rockets,       "rockets",       "ROCKETS_CAPS"},
+    {WeaponId::Uzi,           "uzi",           "UZIS_CAPS"},
+    {WeaponId::Sniper,        "sniper",        "SNIPER_CAPS"},
+    {WeaponId::AlienRifle,    "AlienRifle",    "ALIENRIFLE_CAPS"},
+    {WeaponId::SMG,           "SMG",           "SMG_CAPS"},
+    {WeaponId::Handcannons,   "Handcannons",   "HANDCANNONS_CAPS"},
+    {WeaponId::Slingshot,     "slingshot",     "SLINGSHOT_CAPS"},
+    {WeaponId::DMR,           "DMR",           "DMR_CAPS"},
+    {WeaponId::Speargun,      "speargun",      "SPEARGUN_CAPS"},
+    {WeaponId::Blunderbuss,   "blunderbuss",   "BLUNDERBUSS_CAPS"},
+    {WeaponId::Sawcannon,     "sawcannon",     "SAWCANNON_CAPS"},
+    {WeaponId::Minigun,       "minigun",       "MINIGUN_CAPS"},
+    {WeaponId::Crossbows,     "crossbows",     "CROSSBOWS_CAPS"},
+    {WeaponId::Tommygun,      "tommygun",      "TOMMYGUN_CAPS"},
+    {WeaponId::Lazorz,        "lazorz",        "LAZORZ_CAPS"},
+    {WeaponId::AK47,          "ak47",          "AK47_CAPS"},
+    {WeaponId::Ninjastars,    "ninjastars",    "NINJASTARS_CAPS"},
+    {WeaponId::Magnum,        "magnum",        "MAGNUM_CAPS"},
+});
+// clang-format on
+
+} // namespace
+
+// clang-format off
+WeaponSelectSingleLayer::WeaponSelectSingleLayer(FrontEndScene& parent)
+    : WeaponSelectSingleLayer(parent, {WeaponSelectSingle, StartRound,
+                                       {{74, 241, 65}, {9, 153, 2}},
+                                       "single", "Weapon Select Singleplayer"}) {}
+
+WeaponSelectMultiLayer::WeaponSelectMultiLayer(FrontEndScene& parent)
+    : WeaponSelectSingleLayer(parent, {WeaponSelectMulti, StartOnlineMatch,
+                                       {Colour::purple, {102, 3, 161}},
+                                       "multi", "Weapon Select Multiplayer"}) {}
+
+WeaponSelectBRLayer::WeaponSelectBRLayer(FrontEndScene& parent)
+    : WeaponSelectSingleLayer(parent, {WeaponSelectBattleRoyale, StartBattleRoyale,
+                                       {Colour::blue, {30, 54, 156}},
+                                       "battleRoyal", "Weapon Select BR"}) {}
+// clang-format on
+
+WeaponSelectSingleLayer::WeaponSelectSingleLayer(FrontEndScene& parent, const Variant& pageVariant)
+    : CustomiseBaseLayer(parent, pageVariant.screenState), variant(pageVariant) {}
+
+void WeaponSelectSingleLayer::initWithParent() {
+    CustomiseBaseLayer::initWithParent();
+    setAnalyticsScene();
+    listWeapons();
+    checkNewItems();
+    updateStoreGrid();
+    setStoreWindowColour(variant.colours.letters);
+    addHeader(localised("MODE_SELECT"), variant.iconWord, variant.colours);
+
+    const bool hasPlayed = gameApp.store.getInt(SaveKey::singlePlayerRounds) >= 1;
+    leadBackTo(hasPlayed && CrossPlat::isGoogle() ? Mode : Title, withinShadow);
+    gameApp.playBGM("title", true);
+    parentScene.whenOnScreen(whileOpen([this] { offerPromotion(); }));
+}
+
+void WeaponSelectSingleLayer::setAnalyticsScene() {
+    CrossPlat::setAnalyticsScreen(variant.analyticsName);
+}
+
+void WeaponSelectSingleLayer::listWeapons() {
+    const int owned = gameApp.getEquipmentInt(ItemBitType::Weapon);
+    for (const Listing& weapon : listings) {
+        const int bit = getBitForWeapon(weapon.id);
+        const bool isGiven = bit == 0;
+        rows.push_back({.iconPath = std::string("weapons/ICONWEAPON") + weapon.iconWord + ".png",
+                        .price = weaponPrice,
+                        .itemIndex = static_cast<int>(weapon.id),
+                        .bitMask = isGiven ? 1 : bit,
+                        .ownedBits = isGiven ? 1 : owned,
+                        .bitType = ItemBitType::Weapon,
+                        .priceText = isGiven ? "100" : std::to_string(weaponPrice),
+                        .displayName = localised(weapon.nameKey)});
+    }
+}
+
+void WeaponSelectSingleLayer::offerPromotion() {
+    engine::KeyValueStore& store = gameApp.store;
+    if (store.getBool(SaveKey::promotionShown) ||
+        store.getInt(SaveKey::singlePlayerRounds) < roundsBeforePromotion)
+        return;
+
+    const std::string text = localised("NEW_GAME_BODY");
+    ZalvoPopup2* popup = queuePopup({.layout = ButtonConfig::YesNo,
+                                     .title = text,
+                                     .body = text,
+                                     .showItem = true,
+                                     .itemFrame = "qrn3promo.png",
+                                     .onFirst = [&menu = parentScene] { menu.openOrletLink(); }});
+    popup->setNewGamePopup();
+    store.setBool(SaveKey::promotionShown, true);
+    store.flush();
+}
+
+// Choosing
+
+void WeaponSelectSingleLayer::assignBuyLabel(const StoreItem* tile) {
+    if (!tile) {
+        setBuyMode(BuyMode::Hidden);
+        return;
+    }
+    const StoreItemData& item = tile->getItem();
+    if (item.itemIndex < comingSoonItem || item.itemIndex > questsItem) {
+        setBuyMode(item.isOwned() ? BuyMode::Play : BuyMode::Buy);
+        changeHeaderString(item.displayName);
+        return;
+    }
+
+    setBuyMode(BuyMode::Hidden);
+    changeHeaderString(localised("MODE_SELECT"));
+    if (item.itemIndex == voteItem)
+        askForVote();
+    else if (item.itemIndex == questsItem)
+        CrossPlat::showOpenQuests();
+}
+
+void WeaponSelectSingleLayer::pressedBuyButton() {
+    const StoreItemData& row = rows.at(selectedRow);
+    if (!row.isOwned()) {
+        confirmPurchase(row, "BUY_WEAPON_TITLE", true);
+        return;
+    }
+    gameApp.outfit.weapon = static_cast<WeaponId>(row.itemIndex);
+    gameApp.saveOutfit();
+    askFor(variant.playState);
+}
+
+void WeaponSelectSingleLayer::successfulPurchase(const StoreItemData& row) {
+    gameApp.achievements.checkFreeItem(static_cast<WeaponId>(row.itemIndex),
+                                       AchievementManager::Tier::Bought);
+}
+
+// The reserved rows
+
+void WeaponSelectSingleLayer::removeReservedRow(ReservedItem item) {
+    removeRow(item);
+    if (rows.size() == slotsPerPage)
+        changePageBackward();
+}
+
+void WeaponSelectSingleLayer::postQuestsButton() {
+    CrossPlat::loadQuests();
+    postQuests2(0);
+}
+
+void WeaponSelectSingleLayer::postQuests2(float) {
+    removeReservedRow(questsItem);
+    CrossPlat::showToast(localised("QUEST_ACCEPTED"), true);
+    updateStoreGrid();
+}
+
+void WeaponSelectSingleLayer::askForVote() {
+    queuePopup({.layout = ButtonConfig::TwoChoices,
+                .title = localised("CAST_VOTE_TITLE"),
+                .body = localised("CAST_VOTE_BODY") + "\n\n" + localised("NUMBER_1") + ": " +
+                        localised("NAILGUNS") + "\n" + localised("NUMBER_2") + ": " +
+                        localised("BLUNDERBUSS"),
+                .onFirst = whileOpen([this] { votedOption1(); }),
+                .onSecond = whileOpen([this] { votedOption2(); })});
+}
+
+void WeaponSelectSingleLayer::vote(int option, std::string_view weapon) {
+    engine::log("Voted Option %i", option);
+    CrossPlat::sendAnalyticsEvent("Vote", "NailgunsVSBlunderbuss", weapon, 0);
+    postVoting();
+}
+
+void WeaponSelectSingleLayer::postVoting() {
+    gameApp.setNextVote();
+    queuePopup({.title = localised("THANKS_FOR_VOTING_TITLE"),
+                .body = localised("THANKS_FOR_VOTING_BODY")});
+    removeReservedRow(voteItem);
+}
+
+} // namespace quorrin

@@ -1,0 +1,205 @@
+#include "engine/files/Files.h"
+#include "engine/scene/Sprite.h"
+#include "game/app/DoubleLabel.h"
+#include "game/app/Layout.h"
+#include "game/app/ZalvoPopup2.h"
+#include "game/bridge/HostEvents.h"
+#include "game/frontend/CustomiseBaseLayer.h"
+#include "game/frontend/FrontEndScene.h"
+#include "game/frontend/StoreItem.h"
+#include "game/frontend/TitlePages.h"
+#include "game/frontend/TitleScene.h"
+#include "tests/game/GameTest.h"
+
+#include <algorithm>
+
+namespace quorrin {
+namespace {
+
+using namespace engine;
+using enum FrontEndStates;
+
+class MenuGift : public GameTest {
+protected:
+    MenuGift() : GameTest({.save = {{SaveKey::singlePlayerRounds, 3}}}) {}
+
+    void tapStickman() { game.tapOn(*game.menu().stickman); }
+};
+
+TEST_F(MenuGift, ATapOnTheStickmanClaimsItOnceAfterTheHourglass) {
+    EXPECT_EQ(game.menu().stickman->getAnimation(0), "readyFreeGift");
+    tapStickman();
+    game.pressBack();
+    game.wait(2.4);
+    EXPECT_EQ(game.popup().buttonConfig, ButtonConfig::Waiting);
+    EXPECT_EQ(app().coins, 0);
+
+    game.wait(0.1);
+    EXPECT_GT(app().coins, 0);
+    game.answerYes();
+    while (app().isShowingPopup())
+        game.answerNo();
+    tapStickman();
+    EXPECT_FALSE(app().isShowingPopup());
+    EXPECT_EQ(game.store().getInt(SaveKey::giftsClaimed), 1);
+}
+
+TEST_F(MenuGift, AnotherPagePutsItAwayUntilTheNextVisit) {
+    game.openPage(Settings);
+    game.openPage(Title);
+    tapStickman();
+    EXPECT_FALSE(app().isShowingPopup());
+
+    game.restart();
+    tapStickman();
+    game.restart();
+    EXPECT_TRUE(game.menu().freeGiftReady);
+    EXPECT_EQ(app().coins, 0);
+}
+
+TEST_F(MenuGift, TheCoinTotalOfTheWeaponPageFollowsTheGiftAndItsVideo) {
+    game.host.edition = ScriptedHost::Edition::Publisher;
+    game.openPage(WeaponSelectSingle);
+    tapStickman();
+    game.wait(2.5);
+    const int gift = app().coins;
+    EXPECT_EQ(game.menu().coinsLabel->getString(), "C  " + std::to_string(gift));
+
+    host_events::watchedVideoGift();
+    game.wait(0.5);
+    EXPECT_EQ(game.menu().coinsLabel->getString(), "C  " + std::to_string(2 * gift));
+}
+
+class MenuLayer : public GameTest {};
+
+TEST_F(MenuLayer, TheStripsDriftApartAndNeverShowAGap) {
+    const std::vector<Sprite*>& strips = game.menu().strips;
+    const Vec2 before{strips[2]->getPositionX(), strips[3]->getPositionX()};
+    game.wait(1);
+    EXPECT_NEAR(strips[2]->getPositionX() - before.x, 0.1f * widthOf(*strips[2]), 0.1f);
+    EXPECT_NEAR(before.y - strips[3]->getPositionX(), 0.1f * widthOf(*strips[3]), 0.1f);
+
+    for (int look = 0; look < 12; ++look) {
+        game.wait(3.3);
+        for (const float y : {strips[2]->getPositionY(), strips[3]->getPositionY()}) {
+            for (float x = 0.5f; x < 1280; x += 16) {
+                ASSERT_TRUE(std::any_of(strips.begin() + 2, strips.end(), [&](const Sprite* tile) {
+                    return tile->getBoundingBox().contains({x, y});
+                }));
+            }
+        }
+    }
+}
+
+TEST_F(MenuLayer, EachPageChoosesItsDecoration) {
+    struct Case {
+        FrontEndStates page;
+        bool logoAndStrips;
+        bool coins;
+    };
+    for (const Case& wanted : {Case{StoreHats, false, true}, Case{Title, true, false},
+                               Case{Stats, false, false}, Case{WeaponSelectSingle, false, true}}) {
+        game.openPage(wanted.page);
+        EXPECT_EQ(game.menu().logo->isVisible(), wanted.logoAndStrips);
+        EXPECT_EQ(game.countSprites("poseStrip.png") > 0, wanted.logoAndStrips);
+        EXPECT_EQ(game.showsText("C  0"), wanted.coins);
+    }
+}
+
+struct Screen {
+    Size frame;
+    const char* language;
+    int columns;
+};
+
+Rect onScreen(const Node& node) {
+    return node.getParent()->toWorld().apply(node.getBoundingBox());
+}
+
+void expectCoinOverTheC(const Sprite& coin, const Label& label) {
+    const Rect letter = label.toWorld().apply(label.letterBox(0));
+    const Rect box = onScreen(coin);
+    EXPECT_NEAR(box.centre().x, letter.centre().x, 1);
+    EXPECT_NEAR(box.centre().y, letter.centre().y, 1);
+    EXPECT_GE(box.height, 0.95f * letter.height);
+}
+
+class MenuScreens : public testing::TestWithParam<Screen> {};
+
+TEST_P(MenuScreens, EveryTextAndButtonStaysOnTheScreen) {
+    const auto [frame, language, columns] = GetParam();
+    TestGame game({.frame = frame, .language = language, .save = {{SaveKey::coins, 12345}}});
+    const Rect screen{0, 0, frame.width, frame.height};
+
+    for (const FrontEndStates page :
+         {Title, Mode, WeaponSelectSingle, StoreHome, Coins, Settings, Stats, Credits, StoreHats}) {
+        game.openPage(page);
+        for (const Label* label : game.visibleNodes<Label>())
+            EXPECT_EQ(screen.merged(onScreen(*label)), screen) << label->getString();
+        for (const ShootButton* button : game.visibleNodes<ShootButton>())
+            EXPECT_EQ(screen.merged(onScreen(*button)), screen) << button->getDefaultAnimation();
+    }
+
+    const CustomiseBaseLayer& hats = game.storeWindow();
+    EXPECT_NEAR(hats.window.top(), 0.86f * frame.height, 1);
+    EXPECT_NEAR(hats.window.y, 0.14f * frame.height, 1);
+    EXPECT_NEAR(hats.window.width, static_cast<float>(columns) * 0.09f * frame.height, 1);
+    EXPECT_LT(onScreen(*hats.headerLabel).right(), onScreen(*game.menu().coinIcon).x);
+    expectCoinOverTheC(*game.menu().coinIcon, *game.menu().coinsLabel->baseLabel);
+    expectCoinOverTheC(*hats.tiles[4]->coinSprite, *hats.tiles[4]->priceLabel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MenuScreens,
+                         testing::Values(Screen{{1280, 720}, "en", 10},
+                                         Screen{{1024, 768}, "en", 8}, Screen{{1280, 800}, "en", 8},
+                                         Screen{{2340, 1080}, "en", 12},
+                                         Screen{{1280, 720}, "ja", 10}));
+
+class TestTitleScene : public GameTest {
+protected:
+    TestTitleScene() { open(); }
+
+    void open() {
+        game.engine().replaceScene(TitleScene::createScene());
+        game.step();
+    }
+
+    void tapAndWait(std::initializer_list<TitleScene::Button> buttons) {
+        for (const TitleScene::Button button : buttons)
+            game.tapOn(*game.visibleNodes<TitleScene>().at(0)->getChildByTag(button));
+        game.wait(0.6);
+    }
+};
+
+TEST_F(TestTitleScene, ItsButtonsJumpStraightToTheirTargets) {
+    using enum TitleScene::Button;
+    game.visibleNodes<TitleLayer>().at(0)->removeFromParent(); // Its buttons cover one of these.
+    game.host.answers["hasAd"] = true;
+    tapAndWait({Leaderboards, Video});
+    EXPECT_EQ(game.host.count("showLeaderboards"), 1);
+    EXPECT_EQ(game.host.count("showAd"), 1);
+
+    tapAndWait({Round, OnlineMatch});
+    EXPECT_EQ(game.host.calls("setScreenName").back(), "Game Scene Singleplayer");
+
+    open();
+    tapAndWait({OnlineMatch});
+    EXPECT_EQ(game.host.calls("setScreenName").back(), "Game Scene Multiplayer");
+}
+
+TEST_F(TestTitleScene, TheTitlePagesButtonsOnlyPlayTheirShot) {
+    game.tapButton("play");
+    game.wait(1);
+    EXPECT_EQ(game.sounds().count("buttonShoot"), 1);
+    EXPECT_TRUE(game.showsText("Title Scene"));
+}
+
+TEST_F(TestTitleScene, ItsBackgroundIsDrawnOnceAndThenLoaded) {
+    const std::string picture = game.engine().files().writablePath() + "mainBg.png";
+    EXPECT_EQ(game.countSprites(picture), 0);
+    open();
+    EXPECT_EQ(game.countSprites(picture), 1);
+}
+
+} // namespace
+} // namespace quorrin
