@@ -1,12 +1,52 @@
 #include "game/bridge/HostEvents.h"
 
-// The layers that take these events do not exist as yet, so each is dropped.
-namespace quorrin::host_events {
+#include "engine/actions/Actions.h"
+#include "game/app/Tags.h"
+#include "game/bridge/HandOff.h"
+#include "game/frontend/FrontEndScene.h"
+#include "game/gameplay/GameScene.h"
+#include "game/gameplay/Unpauser.h"
 
-void watchedVideo() {}
-void watchedVideoGift() {}
-void didDismissAdmobAd() {}
-void signInSucceededGameoverCheck() {}
-void openQuestsClosed() {}
+namespace quorrin::host_events {
+namespace {
+
+/// Time for the host's own screen to get out of the way.
+constexpr float settleDelay = 0.2f;
+constexpr float lateRankDelay = 0.25f;
+
+} // namespace
+
+void watchedVideo() {
+    handOffTo<GameScene>(Tag::gameLayer, [](GameScene& round) {
+        round.scheduleOnce(&GameScene::didWatchVideoWithoutSkipping, settleDelay);
+    });
+}
+
+void watchedVideoGift() {
+    handOff([] {
+        if (auto* round = GameScene::running())
+            round->scheduleOnce(&GameScene::didWatchGiftVideo, settleDelay);
+        else if (auto* menu = FrontEndScene::running())
+            menu->scheduleOnce(&FrontEndScene::didWatchGiftVideo, settleDelay);
+    });
+}
+
+void didDismissAdmobAd() {
+    handOffTo<GameScene>(Tag::gameLayer,
+                         [](GameScene& round) { round.unpauser().dismissAdCountdown(); });
+}
+
+void signInSucceededGameoverCheck() {
+    handOffTo<GameScene>(Tag::gameLayer, [](GameScene& round) {
+        if (round.roundOver && !round.isMultiplayer)
+            round.runAction(engine::action::after(lateRankDelay, [&round] { round.lateCheckRank(); }));
+    });
+}
+
+void openQuestsClosed() {
+    handOffTo<FrontEndScene>(Tag::frontEndLayer, [](FrontEndScene& menu) {
+        menu.scheduleOnce(&FrontEndScene::openQuestsClosed, settleDelay);
+    });
+}
 
 } // namespace quorrin::host_events
