@@ -39,7 +39,8 @@ void didDismissAdmobAd() {
 void signInSucceededGameoverCheck() {
     handOffTo<GameScene>(Tag::gameLayer, [](GameScene& round) {
         if (round.roundOver && !round.isMultiplayer)
-            round.runAction(engine::action::after(lateRankDelay, [&round] { round.lateCheckRank(); }));
+            round.runAction(
+                engine::action::after(lateRankDelay, [&round] { round.lateCheckRank(); }));
     });
 }
 

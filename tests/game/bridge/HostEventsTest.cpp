@@ -1,6 +1,7 @@
 #include "game/bridge/HostEvents.h"
 
 #include "game/bridge/CrossPlat.h"
+#include "game/gameplay/GameScene.h"
 #include "tests/game/GameTest.h"
 
 #include <atomic>
@@ -78,6 +79,78 @@ TEST_F(HostEvents, AShowThatTheHostLacksIsAFailedVideo) {
     game.engine().pause();
     CrossPlat::showVideoAdExtraLife();
     EXPECT_FALSE(game.engine().isPaused());
+}
+
+TEST_F(HostEvents, EarnCoinsVideoPaysInAnyRoundButNotInTheMenu) {
+    const int before = app().coins;
+    watchedVideo();
+    game.wait(0.5);
+    EXPECT_EQ(app().coins, before);
+
+    game.startRound();
+    game.stopWaves();
+    watchedVideo();
+    game.wait(0.1);
+    EXPECT_EQ(app().coins, before);
+    game.wait(0.2);
+    EXPECT_EQ(app().coins, before + 25 * game.round().coinMultiplier) << "without a results panel";
+}
+
+TEST_F(HostEvents, GiftVideoReachesTheRoundAndPaysOnce) {
+    game.startRound();
+    game.stopWaves();
+    const int before = app().coins;
+    app().pendingRewardCoins = 75;
+    for (int report = 0; report < 2; ++report) {
+        watchedVideoGift();
+        game.wait(0.3);
+        EXPECT_EQ(app().coins, before + 75);
+    }
+}
+
+TEST_F(HostEvents, ExtraLifeEndsThePauseThatWouldHoldIt) {
+    game.startRound();
+    game.round().addToScore(180);
+    game.loseRound();
+    game.engine().pause();
+
+    didDismissAdmobAd();
+    game.wait(1);
+    EXPECT_TRUE(game.engine().isPaused()) << "its work waits in the queue like any other";
+
+    watchedVideoExtraLife();
+    game.step(2);
+    EXPECT_FALSE(game.round().roundOver);
+    EXPECT_EQ(game.round().score, 180);
+}
+
+TEST_F(HostEvents, LateSignInPostsTheScoreAgainOnlyFromTheResults) {
+    game.startRound();
+    signInSucceededGameoverCheck();
+    game.loseRound();
+    game.waitForResults();
+    EXPECT_EQ(game.host.count("reportScore"), 1);
+
+    signInSucceededGameoverCheck();
+    game.wait(0.3);
+    EXPECT_EQ(game.host.count("reportScore"), 2);
+}
+
+TEST_F(HostEvents, ShareSheetNeedsTheNetwork) {
+    game.startRound();
+    game.stopWaves();
+    game.host.online = false;
+    CrossPlat::showShareSheet(0);
+    EXPECT_FALSE(app().isShowingPopup());
+    EXPECT_EQ(game.host.count("showOfflineToast"), 1);
+
+    game.host.online = true;
+    CrossPlat::showShareSheet(0);
+    game.answerYes();
+    EXPECT_EQ(game.host.count("sharePic"), 1);
+    CrossPlat::showShareSheet(0);
+    game.answerNo();
+    EXPECT_EQ(game.host.count("sendShareTwit"), 1);
 }
 
 /// All but quitting.

@@ -1,0 +1,142 @@
+// The game as a player starts it: real processes of the Java host, in real time.
+
+#include "engine/store/KeyValueStore.h"
+#include "tests/support/engine/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <csignal>
+#include <functional>
+#include <optional>
+#include <thread>
+#include <utility>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool eventually(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + 100s;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(100ms);
+    }
+    return true;
+}
+
+std::string freePort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    socklen_t size = sizeof address;
+    EXPECT_EQ(bind(probe, reinterpret_cast<sockaddr*>(&address), size), 0);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+    close(probe);
+    return std::to_string(ntohs(address.sin_port));
+}
+
+/// One copy of the game, without a display and with nobody at the controls.
+class Copy {
+public:
+    explicit Copy(std::vector<std::string> words) {
+        words.insert(words.begin(),
+                     {"env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", QUORRIN_JAVA,
+                      "-Xss8m", "-Djava.awt.headless=true", "-jar", QUORRIN_JAR, "--lang", "en",
+                      "--size", "480x270", "--data-dir", folder.path()});
+        std::vector<char*> arguments;
+        for (auto& word : words)
+            arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+
+        posix_spawn_file_actions_t redirections;
+        posix_spawn_file_actions_init(&redirections);
+        posix_spawn_file_actions_addopen(&redirections, STDOUT_FILENO, (folder / "output").c_str(),
+                                         O_WRONLY | O_CREAT, S_IRUSR | S_IWUSR);
+        posix_spawn_file_actions_adddup2(&redirections, STDOUT_FILENO, STDERR_FILENO);
+        EXPECT_EQ(posix_spawnp(&id, "env", &redirections, nullptr, arguments.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&redirections);
+    }
+
+    ~Copy() { kill(); }
+
+    void kill() {
+        if (id > 0 && ::kill(id, SIGKILL) == 0)
+            exitStatus();
+    }
+
+    int exitStatus() {
+        int status = 0;
+        waitpid(std::exchange(id, 0), &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string output() const { return folder.read("output"); }
+
+    testing::AssertionResult says(const std::string& text) const {
+        return outcome(eventually([&] { return output().find(text) != std::string::npos; }));
+    }
+
+    /// With nobody shooting, all tie, and a tie counts as a win.
+    testing::AssertionResult recordsAWin() const {
+        return outcome(eventually([&] {
+            // The save is locked while the game runs, so this reads a copy.
+            const support::TemporaryFolder copy;
+            for (const char* file : {"save.db", "save.db-wal"})
+                copy.write(file, folder.read(file));
+            return engine::KeyValueStore(copy.path()).getInt("l8") == 1;
+        }));
+    }
+
+private:
+    testing::AssertionResult outcome(bool succeeded) const {
+        return testing::AssertionResult(succeeded) << "Its output:\n" << output();
+    }
+
+    support::TemporaryFolder folder;
+    pid_t id = 0;
+};
+
+TEST(Processes, ABadOptionGetsOneLineAndStatusTwo) {
+    Copy game({"--edition", "gold"});
+    EXPECT_EQ(game.exitStatus(), 2);
+    EXPECT_EQ(std::ranges::count(game.output(), '\n'), 1);
+}
+
+/// Two copies that have met in the lobby.
+class TwoProcesses : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ann.says("Waiting for the other players"));
+        bob.emplace(std::vector<std::string>{"--name", "Bob", "--join-room", "localhost:" + port});
+        ASSERT_TRUE(ann.says("adding player Bob"));
+        ASSERT_TRUE(bob->says("adding player Ann"));
+    }
+
+    const std::string port = freePort();
+    Copy ann{{"--name", "Ann", "--host-room", port}};
+    std::optional<Copy> bob;
+};
+
+TEST_F(TwoProcesses, PlayAMatchToItsResult) {
+    EXPECT_TRUE(ann.recordsAWin());
+    EXPECT_TRUE(bob->recordsAWin());
+}
+
+TEST_F(TwoProcesses, TheHostGetsAResultWhenTheGuestIsKilled) {
+    bob->kill();
+    EXPECT_TRUE(ann.recordsAWin());
+}
+
+TEST_F(TwoProcesses, TheGuestGetsAResultWhenTheHostIsKilled) {
+    ann.kill();
+    EXPECT_TRUE(bob->recordsAWin());
+}
+
+} // namespace
