@@ -90,13 +90,16 @@ Pixel mixed(Pixel under, Pixel over, std::uint8_t coverage) {
 void drawPicture(Glyph& glyph, const Contours& contours, const LetterStyle& style,
                  const FontRecipe& font, double scale) {
     const PixelRect rect = boundsOf(contours, style.outline * scale, style.drop * scale);
-    Stencil whole(rect), withinEdge(rect), letter(rect);
+    Stencil whole(rect), withinEdge(rect), shadow(rect), letter(rect);
     whole.stamp(contours, style.outline * scale);
     whole.stamp(contours, style.outline * scale, style.drop * scale);
     withinEdge.stamp(contours, (style.outline - style.edge) * scale);
+    // Sets the letter off from an outline of nearly its own colour.
+    shadow.stamp(contours, style.edge / 3 * scale, style.drop * scale);
     letter.stamp(contours);
 
     const Pixel outlineColour = font.outline ? *font.outline : font.letter.value();
+    const Pixel edgeColour = font.edge.value_or(outlineColour);
     const Stencil& shown = font.outline ? whole : letter;
     glyph.left = rect.x;
     glyph.top = rect.y;
@@ -104,8 +107,8 @@ void drawPicture(Glyph& glyph, const Contours& contours, const LetterStyle& styl
     for (int y = 0; y < rect.height; ++y) {
         for (int x = 0; x < rect.width; ++x) {
             Pixel& pixel = glyph.picture.at(x, y);
-            pixel =
-                mixed(font.edge.value_or(outlineColour), outlineColour, withinEdge.coverage(x, y));
+            pixel = mixed(edgeColour, outlineColour, withinEdge.coverage(x, y));
+            pixel = mixed(pixel, edgeColour, shadow.coverage(x, y));
             pixel = mixed(pixel, font.letter.value_or(outlineColour), letter.coverage(x, y));
             pixel.alpha = shown.coverage(x, y);
         }

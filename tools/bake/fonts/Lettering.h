@@ -33,7 +33,7 @@ struct FontRecipe {
     std::string place;
     std::string name;
     std::vector<char32_t> characters;
-    std::optional<Pixel> edge; ///< the drop as well; as the outline when not given
+    std::optional<Pixel> edge; ///< the drop and the shadow too; as the outline when not given
     std::optional<Pixel> outline;
     std::optional<Pixel> letter;
     std::map<char32_t, double> shrunk; ///< drawn smaller about their centre, with the same advance
