@@ -108,6 +108,7 @@ TEST_F(Results, TheRankIsPolledAndOffersToSignIn) {
 }
 
 TEST_F(Results, TheRewardButtonIsTheGiftElseAVideoElseTheClock) {
+    begin({{SaveKey::singlePlayerRounds, 2}});
     finishRound();
     EXPECT_EQ(game.findButton(RoundTag::Share)->getPositionX(), 640); // No reward beside it.
 
