@@ -54,6 +54,25 @@ constexpr auto listings = std::to_array<Listing>({
 });
 // clang-format on
 
+/// The maker's next game, advertised once.
+void offerPromotion(FrontEndScene& menu) {
+    engine::KeyValueStore& store = GameApp::get().store;
+    if (store.getBool(SaveKey::promotionShown) ||
+        store.getInt(SaveKey::singlePlayerRounds) < roundsBeforePromotion)
+        return;
+
+    const std::string text = localised("NEW_GAME_BODY");
+    ZalvoPopup2* popup = queuePopup({.layout = ButtonConfig::YesNo,
+                                     .title = text,
+                                     .body = text,
+                                     .showItem = true,
+                                     .itemFrame = "qrn3promo.png",
+                                     .onFirst = [&menu] { menu.openOrletLink(); }});
+    popup->setNewGamePopup();
+    store.setBool(SaveKey::promotionShown, true);
+    store.flush();
+}
+
 } // namespace
 
 // clang-format off
@@ -88,7 +107,7 @@ void WeaponSelectSingleLayer::initWithParent() {
     const bool hasPlayed = gameApp.store.getInt(SaveKey::singlePlayerRounds) >= 1;
     leadBackTo(hasPlayed && CrossPlat::isGoogle() ? Mode : Title, withinShadow);
     gameApp.playBGM("title", true);
-    parentScene.whenOnScreen(whileOpen([this] { offerPromotion(); }));
+    parentScene.whenOnScreen([&menu = parentScene] { offerPromotion(menu); });
 }
 
 void WeaponSelectSingleLayer::setAnalyticsScene() {
@@ -109,24 +128,6 @@ void WeaponSelectSingleLayer::listWeapons() {
                         .priceText = isGiven ? "100" : std::to_string(weaponPrice),
                         .displayName = localised(weapon.nameKey)});
     }
-}
-
-void WeaponSelectSingleLayer::offerPromotion() {
-    engine::KeyValueStore& store = gameApp.store;
-    if (store.getBool(SaveKey::promotionShown) ||
-        store.getInt(SaveKey::singlePlayerRounds) < roundsBeforePromotion)
-        return;
-
-    const std::string text = localised("NEW_GAME_BODY");
-    ZalvoPopup2* popup = queuePopup({.layout = ButtonConfig::YesNo,
-                                     .title = text,
-                                     .body = text,
-                                     .showItem = true,
-                                     .itemFrame = "qrn3promo.png",
-                                     .onFirst = [&menu = parentScene] { menu.openOrletLink(); }});
-    popup->setNewGamePopup();
-    store.setBool(SaveKey::promotionShown, true);
-    store.flush();
 }
 
 // Choosing

@@ -42,7 +42,6 @@ protected:
 
 private:
     void listWeapons();
-    void offerPromotion();
     void askForVote();
     void vote(int option, std::string_view weapon);
     void removeReservedRow(ReservedItem item);

@@ -59,12 +59,14 @@ TEST_F(MenuGift, AnotherPagePutsItAwayUntilTheNextVisit) {
 
 TEST_F(MenuGift, TheCoinTotalOfTheWeaponPageFollowsTheGiftAndItsVideo) {
     game.host.edition = ScriptedHost::Edition::Publisher;
+    game.host.videoReady = true;
     game.openPage(WeaponSelectSingle);
     tapStickman();
     game.wait(2.5);
     const int gift = app().coins;
     EXPECT_EQ(game.menu().coinsLabel->getString(), "C  " + std::to_string(gift));
 
+    game.answerYes();
     host_events::watchedVideoGift();
     game.wait(0.5);
     EXPECT_EQ(game.menu().coinsLabel->getString(), "C  " + std::to_string(2 * gift));
@@ -128,7 +130,7 @@ class MenuScreens : public testing::TestWithParam<Screen> {};
 
 TEST_P(MenuScreens, EveryTextAndButtonStaysOnTheScreen) {
     const auto [frame, language, columns] = GetParam();
-    TestGame game({.frame = frame, .language = language, .save = {{SaveKey::coins, 12345}}});
+    TestGame game({.frame = frame, .language = language, .save = {{SaveKey::coins, 20000}}});
     const Rect screen{0, 0, frame.width, frame.height};
 
     for (const FrontEndStates page :
@@ -144,9 +146,16 @@ TEST_P(MenuScreens, EveryTextAndButtonStaysOnTheScreen) {
     EXPECT_NEAR(hats.window.top(), 0.86f * frame.height, 1);
     EXPECT_NEAR(hats.window.y, 0.14f * frame.height, 1);
     EXPECT_NEAR(hats.window.width, static_cast<float>(columns) * 0.09f * frame.height, 1);
-    EXPECT_LT(onScreen(*hats.headerLabel).right(), onScreen(*game.menu().coinIcon).x);
     expectCoinOverTheC(*game.menu().coinIcon, *game.menu().coinsLabel->baseLabel);
     expectCoinOverTheC(*hats.tiles[4]->coinSprite, *hats.tiles[4]->priceLabel);
+
+    game.openPage(WeaponSelectSingle);
+    for (const StoreItemData& weapon : std::vector(game.storeWindow().rows)) {
+        game.selectItem(weapon.itemIndex);
+        EXPECT_LT(game.storeWindow().headerLabel->getBoundingBox().right(),
+                  onScreen(*game.menu().coinIcon).x)
+            << weapon.displayName;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuScreens,

@@ -241,9 +241,11 @@ TEST_F(Navigation, ThePromotionComesOnceEvenWhenTheMenuOpensOnAWeaponPage) {
     game.answerYes();
     EXPECT_EQ(game.host.count("openOrletLink"), 1);
 
-    game.restart();
-    game.openPage(WeaponSelectSingle);
-    EXPECT_FALSE(app().isShowingPopup());
+    for (const bool shownBefore : {true, false}) {
+        game.restart(shownBefore ? SaveValues{} : SaveValues{{SaveKey::promotionShown, false}});
+        game.openPage(WeaponSelectSingle);
+        EXPECT_NE(app().isShowingPopup(), shownBefore);
+    }
 }
 
 TEST_F(Navigation, OnlyTheTwoClassicWeaponPagesHearThatTheQuestsHaveClosed) {

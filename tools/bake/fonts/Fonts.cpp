@@ -102,8 +102,17 @@ void addCommonFile(Oven& oven, const std::string& name, std::string bytes) {
     });
 }
 
-bool isFallback(const Statement& statement) {
-    constexpr std::size_t flag = 3;
+/// A font's name may hold spaces, so it runs up to the word with the extension. Returns the index
+/// of the word after it.
+std::size_t readName(const Statement& statement, std::string& name) {
+    std::size_t next = 1;
+    name = statement.word(next++);
+    while (name.find('.') == std::string::npos)
+        name += ' ' + statement.word(next++);
+    return next;
+}
+
+bool isFallback(const Statement& statement, std::size_t flag) {
     if (statement.words.size() > flag && statement.words[flag] != "fallback")
         statement.fail("only \"fallback\" can follow the file");
     return statement.words.size() > flag;
@@ -118,10 +127,11 @@ void bakeFonts(Oven& oven) {
             if (statement.keyword() == "lettering") {
                 addBitmapFonts(oven, recipe, statement);
             } else if (statement.keyword() == "truetype") {
-                const std::string name = "fonts/" + statement.word(1);
-                addCommonFile(oven, name, oven.source(statement.word(2)).text);
-                if (isFallback(statement))
-                    fallbacks += name + "\n";
+                std::string name;
+                const std::size_t file = readName(statement, name);
+                addCommonFile(oven, "fonts/" + name, oven.source(statement.word(file)).text);
+                if (isFallback(statement, file + 1))
+                    fallbacks += "fonts/" + name + "\n";
             } else {
                 statement.fail("expected \"lettering\" or \"truetype\"");
             }
