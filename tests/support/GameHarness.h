@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/app/GameApp.h"
+#include "game/bridge/GameCenterVantrel.h"
 #include "tests/support/ScriptedHost.h"
 #include "tests/support/engine/EngineHarness.h"
 
@@ -15,6 +16,8 @@ class BasicEnemy;
 class CustomiseBaseLayer;
 class FrontEndScene;
 class GameScene;
+class BRScene;
+class MultiScene;
 class ShootButton;
 class StoreItem;
 class ZalvoPopup2;
@@ -116,6 +119,29 @@ public:
     void loseRound();
     /// Declines every offer and closes every popup, until the results' buttons take taps.
     void waitForResults();
+    // Online matches, with the room's part played here. Opponents are numbered from 1.
+    MultiScene& onlineMatch();
+    /// Starts a match as the host does, and stops at its loading text.
+    void beginOnlineMatch();
+    void connectRoom();
+    void addOpponent(int number, const std::string& name, const MatchAvatar& avatar = {});
+    /// Tells a connected room that it is full, and waits until the round runs.
+    void closeRoom();
+    /// All of the above, against "Rival 1", "Rival 2" and so on.
+    void startOnlineMatch(int players);
+    void reportScore(int opponent, int score);
+    void reportDeath(int opponent, int score);
+
+    // Battle royales
+    BRScene& battleRoyale();
+    /// Starts one that is searching. From now on the host answers each check as `host.online` says.
+    void beginBattleRoyale();
+    /// Also waits for the lobby to fill and the round to run.
+    void startBattleRoyale();
+
+    /// In either kind of match: brings the score up to `score`, takes an enemy's shot and waits
+    /// until the results are built, three seconds before they show.
+    void dieInMatch(int score);
 
     // The menu
     FrontEndScene& menu();

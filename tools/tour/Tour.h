@@ -28,5 +28,6 @@ using Stops = std::vector<Stop>;
 void addMenuStops(Stops& stops);
 void addPopupStops(Stops& stops);
 void addRoundStops(Stops& stops);
+void addMatchStops(Stops& stops);
 
 } // namespace tour

@@ -40,6 +40,7 @@ Stops allStops() {
     addMenuStops(stops);
     addPopupStops(stops);
     addRoundStops(stops);
+    addMatchStops(stops);
     return stops;
 }
 
