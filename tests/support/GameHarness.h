@@ -119,6 +119,7 @@ public:
     void loseRound();
     /// Declines every offer and closes every popup, until the results' buttons take taps.
     void waitForResults();
+
     // Online matches, with the room's part played here. Opponents are numbered from 1.
     MultiScene& onlineMatch();
     /// Starts a match as the host does, and stops at its loading text.

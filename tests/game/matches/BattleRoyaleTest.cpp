@@ -220,9 +220,9 @@ TEST_F(BattleRoyale, TheDrawsKeepTheirOdds) {
             sum += draw();
         return sum / draws;
     };
-    const std::map<int, double> eliminationsByField{
-        {71, 0.84}, {70, 0.667}, {41, 0.667}, {40, 0.5}, {21, 0.5},
-        {20, 0.3},  {6, 0.3},    {5, 0.2},    {2, 0.2},  {1, 0}};
+    const std::map<int, double> eliminationsByField{{71, 0.84}, {70, 0.667}, {41, 0.667}, {40, 0.5},
+                                                    {21, 0.5},  {20, 0.3},   {6, 0.3},    {5, 0.2},
+                                                    {2, 0.2},   {1, 0}};
     for (const auto& [field, expected] : eliminationsByField) {
         EXPECT_NEAR(mean([&] { return match_rules::drawEliminations(field); }), expected, 0.02)
             << "of " << field;

@@ -103,8 +103,8 @@ TEST_F(OnlineLobby, ALongNameIsCutBetweenCharacters) {
     game.addOpponent(1, "Exactly twenty bytes");
     game.addOpponent(2, "A name of twenty-five chs");
     game.addOpponent(3, "Mr はやうちのめいじん"); // The eighteenth byte ends a character,
-    EXPECT_THAT(game.visibleTexts(),
-                IsSupersetOf({"Exactly twenty bytes", "A name of twenty-f...", "Mr はやうちの..."}));
+    EXPECT_THAT(game.visibleTexts(), IsSupersetOf({"Exactly twenty bytes", "A name of twenty-f...",
+                                                   "Mr はやうちの..."}));
 
     game.beginOnlineMatch();
     game.addOpponent(1, "Mrs はやうちのめいじん"); // and here lies within one.

@@ -135,7 +135,9 @@ TEST_F(OnlineMatch, AResultKnownEarlyAppearsWithThePanel) {
 TEST_F(OnlineMatch, OpponentsStandOneUnderAnotherByRank) {
     game.startOnlineMatch(4);
     game.dieInMatch(900);
-    const auto box = [&](int row) { return match().opponentScores[row].nameLabel->getBoundingBox(); };
+    const auto box = [&](int row) {
+        return match().opponentScores[row].nameLabel->getBoundingBox();
+    };
     const auto expectOrder = [&](int first, int second, int third) {
         EXPECT_GE(box(first).centre().y, box(second).top());
         EXPECT_GE(box(second).centre().y, box(third).top());
