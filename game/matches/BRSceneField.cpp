@@ -138,15 +138,18 @@ void BRScene::brLessThanMaxPlayers(float) {
 void BRScene::addPlayersRemainingDisplay() {
     auto* number = makeLabel2(std::to_string(match_rules::fullField), Colour::coinGold);
     scaleToHeight(*number, 0.1f * visibleSize.height);
+    number->setPosition({visibleSize.width / 2, 1.85f * heightOf(*number)});
     addChild(number, RoundDepth::hud);
     playersRemainingLabel = number;
     playersRemainingIcon = create<Sprite>("BRplayersRemaining.png");
     playersRemainingCaption1 = makeLabel2(localised("BR_PLAYERSREMAINING1"), Colour::coinGold);
     playersRemainingCaption2 = makeLabel2(localised("BR_PLAYERSREMAINING2"), Colour::coinGold);
 
+    // Around a bitmap number the other parts are its children, and so measured in its own space.
     const Size content = number->getContentSize();
-    scaleToHeight(*playersRemainingIcon, 1.65f * content.height);
-    scaleToHeight(*playersRemainingCaption1, 0.6f * content.height);
+    const float line = number->isTTF() ? heightOf(*number) : content.height;
+    scaleToHeight(*playersRemainingIcon, 1.65f * line);
+    scaleToHeight(*playersRemainingCaption1, 0.6f * line);
     playersRemainingCaption2->setScale(playersRemainingCaption1->getScaleX());
 
     const auto attach = [](Node& parent, Node* part, Vec2 at, int partDepth) {
@@ -154,15 +157,13 @@ void BRScene::addPlayersRemainingDisplay() {
         parent.addChild(part, partDepth);
     };
     if (number->isTTF()) {
-        const Vec2 middle{visibleSize.width / 2, 1.85f * content.height};
+        const Vec2 middle = number->getPosition();
         const Vec2 up{0, heightOf(*playersRemainingIcon)};
-        number->setPosition(middle);
         attach(*this, playersRemainingIcon, middle + up * 0.05f, RoundDepth::hud - 1);
         attach(*this, playersRemainingCaption1, middle + up * 0.5f, RoundDepth::hud + 1);
         attach(*this, playersRemainingCaption2, middle - up * 0.5f, RoundDepth::hud + 1);
     } else {
         const float x = content.width / 2;
-        number->setPosition({visibleSize.width / 2, 1.85f * heightOf(*number)});
         attach(*number, playersRemainingIcon, {x, 0.65f * content.height}, -1);
         attach(*number, playersRemainingCaption1, {x, 1.5f * content.height}, 1);
         attach(*number, playersRemainingCaption2, {x, -0.2f * content.height}, 1);

@@ -41,30 +41,34 @@ void BRScene::placeRankLine() {
 
 // Two rows of a bill, level with the back button: what the score earned, and what the place adds.
 void BRScene::addResultRows(int bonus, NodeList& fadeIns) {
-    const Rect button = backButton->getBoundingBox();
-    const float left = visibleSize.width / 2 - 1.75f * button.width;
-    const float right = visibleSize.width - left;
-    const Color scoreColour = RoundColour::score;
-    const auto add = [&](std::string_view text, Vec2 at, Color colour, Vec2 anchorAt, float size) {
+    const auto add = [&](std::string_view text, Color colour, Vec2 anchorAt, float size) {
         auto* label =
-            makeDoubleLabel(text, at, colour, TextAlignment::Left, anchorAt, size, fadeIns);
+            makeDoubleLabel(text, {}, colour, TextAlignment::Left, anchorAt, size, fadeIns);
         addChild(label, RoundDepth::results);
         return label;
     };
-
-    const float scoreY = backButton->getPositionY() + 0.35f * button.height;
-    auto* caption =
-        add(localised("SCORE") + ':', {left, scoreY}, scoreColour, anchor::middleLeft, 1);
+    const Rect button = backButton->getBoundingBox();
+    auto* caption = add(localised("SCORE") + ':', RoundColour::score, anchor::middleLeft, 1);
     scaleToHeight(*caption, 0.5f * button.height);
     const float size = caption->getScaleX();
-    add(std::to_string(score), {left + 0.575f * (right - left), scoreY}, scoreColour,
-        anchor::middle, size);
-    auto* earned =
-        add(coinsText(roundCoins), {right, scoreY}, scoreColour, anchor::middleRight, size);
+    auto* points = add(std::to_string(score), RoundColour::score, anchor::middle, size);
+    auto* earned = add(coinsText(roundCoins), RoundColour::score, anchor::middleRight, size);
+    auto* bonusCaption =
+        add(localised("BR_RANKBONUS") + ':', Colour::blue, anchor::middleLeft, size);
+    auto* added = add(coinsText(bonus), Colour::blue, anchor::middleRight, size);
 
+    // The bill grows wider where a long score would run into its coins.
+    constexpr float pointsAt = 0.575f;
+    const float afterPoints = widthOf(*points) / 2 + 0.3f * heightOf(*points) + widthOf(*earned);
+    const float width = std::max(3.5f * button.width, afterPoints / (1 - pointsAt));
+    const float left = (visibleSize.width - width) / 2;
+    const float scoreY = backButton->getPositionY() + 0.35f * button.height;
     const float bonusY = scoreY - 1.1f * heightOf(*caption);
-    add(localised("BR_RANKBONUS") + ':', {left, bonusY}, Colour::blue, anchor::middleLeft, size);
-    auto* added = add(coinsText(bonus), {right, bonusY}, Colour::blue, anchor::middleRight, size);
+    caption->setPosition({left, scoreY});
+    points->setPosition({left + pointsAt * width, scoreY});
+    earned->setPosition({left + width, scoreY});
+    bonusCaption->setPosition({left, bonusY});
+    added->setPosition({left + width, bonusY});
 
     for (const DoubleLabel* amount : {earned, added})
         fadeIns.push_back(addResultCoin(*amount, 0.725f * (gameApp.useTtfFont ? 1.15f : 1)));

@@ -114,8 +114,7 @@ protected:
     void sendScore();
     std::span<const OpponentScoreStruct> opponents() const;
     static std::string placeText(int placeIndex);
-    /// The height at which the opponent of that rank stands in the results, 0 being the best.
-    float opponentRowY(int rank) const;
+    float opponentRowsY() const { return 0.6f * visibleSize.height; }
     /// Turns the centre message into the start of the rank line.
     void prepareRankLine();
     /// Adds the round's coins above the panel, under a coin `coinShare` times as tall.

@@ -137,6 +137,7 @@ void MatchScene::addPlayerAvatar(std::string_view playerId, std::string_view dis
     const std::string name = shortened(displayName);
     auto* nameLabel =
         makeNameLabel(name, avatarTextSize(), getMultiColourWithPlayerNumber(playerCount()));
+    nameLabel->setAnchorPoint(anchor::middleTop); // It hangs from the soles.
     nameLabel->setPositionY(-heightOf(*figure) / 2);
     figure->addChild(nameLabel, lobbyTextDepth, AvatarTag::NameLabel);
 

@@ -137,22 +137,19 @@ void MatchScene::workOutPositions() {
 }
 
 void MatchScene::sortOpponentScoreLabels() {
-    const bool wide = gameApp.is169Aspect() || gameApp.isXAspect();
-    const float rowHeight = 0.055f * visibleSize.height * (wide ? 1 : 0.9f);
+    const float rowHeight = 0.055f * visibleSize.height * (gameApp.isWideLayout() ? 1 : 0.9f);
     const float x = columnFor(opponentScores) * visibleSize.width;
 
-    int rank = 0;
+    // The rows spread evenly about one line, between the score above and the rank line below.
+    const float spacing = 0.05f * visibleSize.height;
+    float y = opponentRowsY() + spacing * static_cast<float>(playerCount() - 2) / 2;
     for (const Row* row : ranked(opponents())) {
         scaleToHeight(*row->nameLabel, rowHeight);
         row->statusLabel->setScale(row->nameLabel->getScaleX());
-        const float y = opponentRowY(rank++);
         row->nameLabel->setPosition({x, y});
         row->statusLabel->setPosition({x + 0.2f * heightOf(*row->statusLabel), y});
+        y -= spacing;
     }
-}
-
-float MatchScene::opponentRowY(int rank) const {
-    return (0.6f - 0.05f * static_cast<float>(rank)) * visibleSize.height;
 }
 
 // The local place is known once no opponent who is behind can still score.

@@ -35,7 +35,7 @@ std::vector<Stand> standsFor(std::size_t players, const GameApp& app) {
     case 3:
         return {{0, 0, 1}, {-0.65f, 0, small}, {0.65f, 0, small}};
     default:
-        const float spread = app.is169Aspect() || app.isXAspect() ? 1.25f : 1;
+        const float spread = app.isWideLayout() ? 1.25f : 1;
         const float front = app.isiPadAspect() ? 0 : -0.025f;
         const float back = front + 0.075f;
         return {{-0.25f * spread, front, small},
@@ -77,9 +77,10 @@ void MultiScene::setAnalyticsScene() {
 }
 
 void MultiScene::presentAvatar(Skeleton& figure, Label& nameLabel, int wins) {
-    figure.addChild(makeNameLabel(localised("WINS") + ": " + std::to_string(wins), avatarTextSize(),
-                                  nameLabel.getColor()),
-                    lobbyTextDepth, AvatarTag::WinsLabel);
+    auto* winsLabel = makeNameLabel(localised("WINS") + ": " + std::to_string(wins),
+                                    avatarTextSize(), nameLabel.getColor());
+    winsLabel->setAnchorPoint(anchor::middleTop);
+    figure.addChild(winsLabel, lobbyTextDepth, AvatarTag::WinsLabel);
     sortAvatarPositions();
 }
 
@@ -105,7 +106,7 @@ void MultiScene::fitAvatarLabels(const Skeleton& figure) {
     const auto head = figure.getAttachment("head");
     if (head && name.getString().size() > longestUnfittedName)
         scaleToWidth(name, 2 * head->size.width * head->scaleX * head->boneScaleX);
-    wins.setPositionY(name.getPositionY() - 0.55f * (heightOf(wins) + heightOf(name)));
+    wins.setPositionY(name.getPositionY() - heightOf(name));
 }
 
 void MultiScene::roomConnected() {

@@ -28,16 +28,16 @@ void MultiScene::enemyFiredPart2(float seconds) {
 // An hourglass stands where the place will be.
 void MultiScene::addRankLine() {
     prepareRankLine();
-    const bool wide = gameApp.is169Aspect() || gameApp.isXAspect();
     scaleToHeight(*centreLabel, 0.15f * visibleSize.height);
-    capWidth(*centreLabel, (wide ? 0.35f : 0.45f) * visibleSize.width);
+    capWidth(*centreLabel, (gameApp.isWideLayout() ? 0.35f : 0.45f) * visibleSize.width);
     scaleBy(*centreLabel, 0.8f);
 
     const float height = heightOf(*centreLabel);
     const float drop =
         centreLabel->isTTF() ? 2.5f * centreLabel->getContentSize().height : 1.5f * height;
-    const float lowestRow = opponentRowY(playerCount() - 2);
-    centreLabel->setPosition({0.525f * visibleSize.width - 1.5f * height, lowestRow - drop});
+    const float roomForRows = 0.01f * static_cast<float>(playerCount() - 2) * visibleSize.height;
+    centreLabel->setPosition(
+        {0.525f * visibleSize.width - 1.5f * height, opponentRowsY() - roomForRows - drop});
 
     hourglass->setAnimation(0, "hourglass", true);
     scaleToHeight(*hourglass, height);
@@ -75,6 +75,8 @@ void MultiScene::showResult(bool fade) {
     resultLabel->setAnchorPoint(anchor::bottomLeft);
     resultLabel->setPosition(
         {hourglass->getPositionX() - 0.25f * heightOf(*resultLabel), centreLabel->getPositionY()});
+    const float insideRim = resultsPanel.bounds.right() - resultsPanel.tile.width / 2;
+    capWidth(*resultLabel, insideRim - resultLabel->getPositionX());
     addChild(resultLabel, hourglass->getDepth());
     NodeList shown{resultLabel};
     if (showsCoins)

@@ -95,18 +95,16 @@ void showBattleRoyaleLobby(const Visit& visit) {
     visit.shoot("royale-countdown");
 }
 
-/// The rest of the field is taken as beaten, down to `place`.
 void showBattleRoyale(const Visit& visit, int place, const std::string& prefix) {
     GameHarness& game = visit.game;
     dressUp(game);
     game.startBattleRoyale();
-    BRScene& match = game.battleRoyale();
-    match.playersRemaining = place + 1;
+    const BRScene& match = game.battleRoyale();
     game.playUntil([&] { return match.playersRemaining <= place; });
     game.wait(0.25);
     visit.shoot(prefix + "play");
 
-    game.dieInMatch(1240);
+    game.loseRound();
     game.waitForResults();
     visit.shoot(prefix + "result");
 }
@@ -121,7 +119,7 @@ void addMatchStops(Stops& stops) {
     }
     stops.push_back({"royale-lobby", showBattleRoyaleLobby});
     stops.push_back(
-        {"royale-loss", [](const Visit& visit) { showBattleRoyale(visit, 62, "royale-loss-"); }});
+        {"royale-loss", [](const Visit& visit) { showBattleRoyale(visit, 78, "royale-loss-"); }});
     stops.push_back(
         {"royale-win", [](const Visit& visit) { showBattleRoyale(visit, 1, "royale-win-"); }});
 }

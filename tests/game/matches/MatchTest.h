@@ -28,7 +28,8 @@ protected:
         if (!app().openPanel)
             return;
         game.dismissStreakPanel();
-        game.answerYes();
+        if (app().getTopPopup())
+            game.answerYes();
         game.step(2);
     }
 };
