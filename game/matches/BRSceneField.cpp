@@ -138,7 +138,7 @@ void BRScene::brLessThanMaxPlayers(float) {
 void BRScene::addPlayersRemainingDisplay() {
     auto* number = makeLabel2(std::to_string(match_rules::fullField), Colour::coinGold);
     scaleToHeight(*number, 0.1f * visibleSize.height);
-    number->setPosition({visibleSize.width / 2, 1.85f * heightOf(*number)});
+    number->setPosition({visibleSize.width / 2, 0.185f * visibleSize.height});
     addChild(number, RoundDepth::hud);
     playersRemainingLabel = number;
     playersRemainingIcon = create<Sprite>("BRplayersRemaining.png");
@@ -147,7 +147,7 @@ void BRScene::addPlayersRemainingDisplay() {
 
     // Around a bitmap number the other parts are its children, and so measured in its own space.
     const Size content = number->getContentSize();
-    const float line = number->isTTF() ? heightOf(*number) : content.height;
+    const float line = content.height * (number->isTTF() ? number->getScaleY() : 1);
     scaleToHeight(*playersRemainingIcon, 1.65f * line);
     scaleToHeight(*playersRemainingCaption1, 0.6f * line);
     playersRemainingCaption2->setScale(playersRemainingCaption1->getScaleX());

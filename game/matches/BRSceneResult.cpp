@@ -59,7 +59,7 @@ void BRScene::addResultRows(int bonus, NodeList& fadeIns) {
 
     // The bill grows wider where a long score would run into its coins.
     constexpr float pointsAt = 0.575f;
-    const float afterPoints = widthOf(*points) / 2 + 0.3f * heightOf(*points) + widthOf(*earned);
+    const float afterPoints = widthOf(*points) / 2 + 0.5f * heightOf(*points) + widthOf(*earned);
     const float width = std::max(3.5f * button.width, afterPoints / (1 - pointsAt));
     const float left = (visibleSize.width - width) / 2;
     const float scoreY = backButton->getPositionY() + 0.35f * button.height;

@@ -23,13 +23,11 @@ protected:
         game.wait(0.3);
         settleStreak();
     }
-    /// The day's first way out of a results panel leads through the daily streak and its reward.
+    /// The day's first way out of a results panel leads through the daily streak.
     void settleStreak() {
         if (!app().openPanel)
             return;
         game.dismissStreakPanel();
-        if (app().getTopPopup())
-            game.answerYes();
         game.step(2);
     }
 };
