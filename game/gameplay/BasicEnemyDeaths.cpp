@@ -24,7 +24,6 @@ constexpr float beamTravelTime = 0.05f;
 constexpr float laserDeathSpeed = 1.75f;
 constexpr float hitSoundDelay = 0.05f; ///< Keeps it apart from the shot's own sound.
 constexpr int splatterPictures = 5;
-constexpr int splatterDepth = -50;
 
 } // namespace
 
@@ -145,7 +144,8 @@ void BasicEnemy::xmasDeath() {
 
 void BasicEnemy::addPaintSpatter(Color paint) {
     const std::string frame = "splatter" + std::to_string(randomInt(1, splatterPictures)) + ".png";
-    Sprite* splatter = addSprite(*this, frame, {}, splatterDepth);
+    // In the game layer, where all the paint lies under all the figures and takes one draw call.
+    Sprite* splatter = addSprite(*getParent(), frame, {}, RoundDepth::paint);
     splatter->setScale(randomReal(0.6f, 1.05f));
     splatter->setRotation(static_cast<float>(randomInt(0, 360)));
     splatter->setColor(paint);

@@ -202,7 +202,7 @@ void GameScene::addScoreLine() {
 
     missDisplay = create<MissDisplay>();
     missDisplay->setY(scoreLabel->getPositionY() - (gameApp.useTtfFont ? 0.975f : 0.75f) * height);
-    addChild(missDisplay);
+    addChild(missDisplay, RoundDepth::hud);
 }
 
 void GameScene::addCentreLabel() {

@@ -41,9 +41,9 @@ void GameScene::postTuteBeginGame(float) {
     setCentreText(localised("READY_QUESTION"));
     centreLabel->setPosition(across(-0.5f));
     centreLabel->setVisible(true);
-    centreLabel->runAction(action::sequence(action::moveTo(signSlideTime, across(0.5f)),
-                                            action::delay(signStayTime),
-                                            action::moveTo(signSlideTime, across(1.5f))));
+    centreLabel->runAction(
+        action::sequence(action::moveTo(signSlideTime, across(0.5f)), action::delay(signStayTime),
+                         action::moveTo(signSlideTime, across(1.5f)), action::hide()));
     scheduleOnce(&GameScene::setupWave, signStayTime + 2 * signSlideTime);
 }
 

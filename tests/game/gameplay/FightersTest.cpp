@@ -120,16 +120,17 @@ TEST_F(Enemies, ARebuildLeavesNothingBehindEvenDuringADeath) {
 
 TEST_F(Enemies, PaintStaysOnThePageForAWhile) {
     startQuietRound(WeaponId::Paintball);
-    const BasicEnemy& enemy = shootNewEnemy(4);
+    const auto sprites = childrenOf<Sprite>(round()).size();
+    shootNewEnemy(4);
     game.wait(15);
-    const auto splatters = childrenOf<Sprite>(enemy);
-    ASSERT_EQ(splatters.size(), 1u);
-    EXPECT_EQ(splatters[0]->getOpacity(), opaque);
-    EXPECT_THAT(splatters[0]->getPositionX(), testing::AllOf(testing::Gt(640), testing::Le(1280)));
+    const Sprite* splatter = childrenOf<Sprite>(round()).front();
+    EXPECT_THAT(splatter->getFrameName(), testing::StartsWith("splatter"));
+    EXPECT_EQ(splatter->getOpacity(), opaque);
+    EXPECT_THAT(splatter->getPositionX(), testing::AllOf(testing::Gt(640), testing::Le(1280)));
     EXPECT_EQ(game.sounds().count("enemyHitPistol"), 1);
     EXPECT_EQ(game.sounds().count("enemyHitPaintball"), 1);
     game.wait(10);
-    EXPECT_TRUE(childrenOf<Sprite>(enemy).empty());
+    EXPECT_EQ(childrenOf<Sprite>(round()).size(), sprites);
 }
 
 TEST_F(Enemies, OnlyHalloweenGunmenOnTopCountForTheQuest) {

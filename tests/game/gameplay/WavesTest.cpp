@@ -1,5 +1,7 @@
 #include "tests/game/gameplay/RoundTest.h"
 
+#include "engine/render/DrawList.h"
+
 namespace quorrin {
 namespace {
 
@@ -91,6 +93,22 @@ TEST_F(Waves, ThievesAreCappedForTheWholeRound) {
 
     game.playUntil([&] { return round().score >= 2030; });
     EXPECT_EQ(round().thiefLimit, 4);
+}
+
+TEST_F(Waves, TheDensestTakesFewDrawCallsEvenFullyDressed) {
+    for (const WeaponId weapon : {WeaponId::Minigun, WeaponId::Paintball}) {
+        app().outfit = {.shoes = 14, .glasses = 1, .face = 15, .hair = 1, .hat = 14, .torso = 10};
+        game.startRound(weapon);
+        round().kills = 151;
+        std::size_t mostCalls = 0;
+        game.playUntil(
+            [&] {
+                mostCalls = std::max(mostCalls, game.engine().drawList().batches().size());
+                return round().kills >= 400;
+            },
+            0.7);
+        EXPECT_LE(mostCalls, 25u) << figureWord(weapon);
+    }
 }
 
 TEST_F(Waves, APlayerGoesFromTheTutorialThroughEveryTierToTheResults) {
