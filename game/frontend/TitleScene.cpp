@@ -75,6 +75,7 @@ void TitleScene::addTitle() {
     auto* title = create<Label>(
         loadTrueTypeFont("fonts/Marker Felt.ttf", titleFontSize(visibleSize.width)), "Title Scene");
     title->setPosition({0.5f * visibleSize.width, visibleSize.height - heightOf(*title)});
+    title->setColor(black);
     addChild(title);
 }
 
