@@ -25,19 +25,17 @@ struct CustomiseIAPLayer::Offer {
     const char* questionKey;
     const char* confirmationKey;
     std::string_view (*address)();
-    bool (GameApp::*isClaimed)() const;
-    void (GameApp::*pay)();
     void (CustomiseIAPLayer::*confirm)(float);
 };
 
 // clang-format off
 const CustomiseIAPLayer::Offer CustomiseIAPLayer::facebook{
     facebookItem, "Facebook", "IAP/ICONIAPfacebook.png", "FB_OFFER_BODY", "FB_COINS_BODY",
-    configuration::facebookPage, &GameApp::hasClaimedFB, &GameApp::claimFB, &CustomiseIAPLayer::postFBclaim};
+    configuration::facebookPage, &CustomiseIAPLayer::postFBclaim};
 
 const CustomiseIAPLayer::Offer CustomiseIAPLayer::twitter{
     twitterItem,  "Twitter",  "IAP/ICONIAPtwitter.png",  "TW_OFFER_BODY", "TW_COINS_BODY",
-    configuration::twitterPage,  &GameApp::hasClaimedTW, &GameApp::claimTW, &CustomiseIAPLayer::postTWclaim};
+    configuration::twitterPage,  &CustomiseIAPLayer::postTWclaim};
 // clang-format on
 
 void CustomiseIAPLayer::initWithParent() {
@@ -64,7 +62,7 @@ void CustomiseIAPLayer::initWithParent() {
 }
 
 bool CustomiseIAPLayer::isOpen(const Offer& offer) const {
-    return !(gameApp.*offer.isClaimed)();
+    return offer.item == facebookItem ? !gameApp.hasClaimedFB() : !gameApp.hasClaimedTW();
 }
 
 void CustomiseIAPLayer::assignBuyLabel(const StoreItem* tile) {
@@ -86,7 +84,10 @@ void CustomiseIAPLayer::offerPopup(const Offer& offer) {
 }
 
 void CustomiseIAPLayer::claim(const Offer& offer) {
-    (gameApp.*offer.pay)();
+    if (offer.item == facebookItem)
+        gameApp.claimFB();
+    else
+        gameApp.claimTW();
     engine::Engine::get().openUrl(std::string(offer.address()));
     scheduleOnce(offer.confirm, confirmationDelay);
     CrossPlat::sendAnalyticsEvent("StorePurchase", "FreeCoins", offer.network,
