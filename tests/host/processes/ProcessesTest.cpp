@@ -1,17 +1,13 @@
 // The game as a player starts it: real processes of the Java host, in real time.
 
 #include "engine/store/KeyValueStore.h"
-#include "tests/support/engine/TemporaryFolder.h"
+#include "tests/support/engine/ChildProcess.h"
 
 #include <gmock/gmock.h>
 
-#include <fcntl.h>
 #include <netinet/in.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <csignal>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -45,39 +41,11 @@ std::string freePort() {
 /// One copy of the game, without a display and with nobody at the controls.
 class Copy {
 public:
-    explicit Copy(std::vector<std::string> words) {
-        words.insert(words.begin(),
-                     {"env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", QUORRIN_JAVA,
-                      "-Xss8m", "-Djava.awt.headless=true", "-jar", QUORRIN_JAR, "--lang", "en",
-                      "--size", "480x270", "--data-dir", folder.path()});
-        std::vector<char*> arguments;
-        for (auto& word : words)
-            arguments.push_back(word.data());
-        arguments.push_back(nullptr);
+    explicit Copy(std::vector<std::string> options) : process(command(std::move(options))) {}
 
-        posix_spawn_file_actions_t redirections;
-        posix_spawn_file_actions_init(&redirections);
-        posix_spawn_file_actions_addopen(&redirections, STDOUT_FILENO, (folder / "output").c_str(),
-                                         O_WRONLY | O_CREAT, S_IRUSR | S_IWUSR);
-        posix_spawn_file_actions_adddup2(&redirections, STDOUT_FILENO, STDERR_FILENO);
-        EXPECT_EQ(posix_spawnp(&id, "env", &redirections, nullptr, arguments.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&redirections);
-    }
-
-    ~Copy() { kill(); }
-
-    void kill() {
-        if (id > 0 && ::kill(id, SIGKILL) == 0)
-            exitStatus();
-    }
-
-    int exitStatus() {
-        int status = 0;
-        waitpid(std::exchange(id, 0), &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    std::string output() const { return folder.read("output"); }
+    void kill() { process.kill(); }
+    int exitStatus() { return process.exitStatus(); }
+    std::string output() const { return process.output(); }
 
     testing::AssertionResult says(const std::string& text) const {
         return outcome(eventually([&] { return output().find(text) != std::string::npos; }));
@@ -95,12 +63,20 @@ public:
     }
 
 private:
+    std::vector<std::string> command(std::vector<std::string> words) const {
+        words.insert(words.begin(),
+                     {"env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", QUORRIN_JAVA,
+                      "-Xss8m", "-Djava.awt.headless=true", "-jar", QUORRIN_JAR, "--lang", "en",
+                      "--size", "480x270", "--data-dir", folder.path()});
+        return words;
+    }
+
     testing::AssertionResult outcome(bool succeeded) const {
         return testing::AssertionResult(succeeded) << "Its output:\n" << output();
     }
 
     support::TemporaryFolder folder;
-    pid_t id = 0;
+    support::ChildProcess process;
 };
 
 TEST(Processes, ABadOptionGetsOneLineAndStatusTwo) {

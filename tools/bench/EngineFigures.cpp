@@ -1,0 +1,68 @@
+#include "engine/files/Files.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Sprite.h"
+#include "engine/store/KeyValueStore.h"
+#include "tests/support/engine/EngineHarness.h"
+#include "tools/bench/Figures.h"
+#include "tools/bench/Measuring.h"
+
+#include <cmath>
+
+namespace bench {
+
+using namespace engine;
+
+namespace {
+
+constexpr int spriteCount = 1000;
+
+class Spinner : public Node {
+public:
+    void update(float seconds) override {
+        for (const auto& sprite : getChildren())
+            sprite->setRotation(std::fmod(sprite->getRotation() + 90 * seconds, 360.f));
+    }
+};
+
+void measureSprites(Report& report) {
+    support::EngineHarness harness;
+    Scene& scene = harness.startEmpty();
+    harness.engine().files().setSearchPaths({"hd"});
+    auto* spinner = create<Spinner>();
+    for (int index = 0; index < spriteCount; ++index) {
+        auto* sprite = create<Sprite>("bgTile.png");
+        sprite->setPosition({static_cast<float>(index), static_cast<float>(index % 720)});
+        sprite->setRotation(static_cast<float>(index));
+        spinner->addChild(sprite);
+    }
+    scene.addChild(spinner);
+    spinner->scheduleUpdate();
+
+    report.row("one of 1,000 rotating sprites, from scene graph to vertices",
+               nanosecondsPerCall([&] { harness.step(); }) / spriteCount, "ns", 40);
+    report.row("their draw calls", std::ssize(harness.engine().drawList().batches()), "", 1);
+    report.row("allocations in 600 of their frames", allocationsIn([&] { harness.step(600); }), "",
+               0);
+}
+
+void measureFlush(Report& report) {
+    const support::TemporaryFolder folder;
+    KeyValueStore store(folder.path());
+    std::vector<double> times;
+    for (int value = 0; value < 2000; ++value) {
+        store.setInt("first", value);
+        store.setInt("second", -value);
+        times.push_back(milliseconds(wallClock, [&] { store.flush(); }));
+    }
+    report.row("a flush of two keys, median", median(times), "ms", 0.1);
+}
+
+} // namespace
+
+void measureEngine(Report& report) {
+    report.heading("Engine");
+    measureSprites(report);
+    measureFlush(report);
+}
+
+} // namespace bench

@@ -1,0 +1,157 @@
+#include "engine/desktop/SdlSoundDevice.h"
+#include "engine/files/Files.h"
+#include "engine/render/DrawList.h"
+#include "engine/skeleton/Skeleton.h"
+#include "game/gameplay/GameScene.h"
+#include "game/gameplay/PlayerCharacter.h"
+#include "tests/support/AutoPlayer.h"
+#include "tests/support/GameHarness.h"
+#include "tools/bench/Figures.h"
+#include "tools/bench/Measuring.h"
+
+#include <algorithm>
+
+namespace bench {
+
+using namespace quorrin;
+
+namespace {
+
+constexpr int killsOfDensestWave = 200;
+/// Two minutes. Paint stays for 25 seconds, so most of them are played on a screen full of it.
+constexpr int framesPerWave = 7200;
+
+constexpr EquippedItems dressed{
+    .shoes = 14, .glasses = 1, .face = 15, .hair = 5, .hat = 14, .torso = 10};
+
+struct Wave {
+    std::vector<double> frameTimes;
+    std::size_t mostDrawCalls = 0;
+};
+
+/// The player changes its pace, as a slow one has more enemies on screen and a quick one more
+/// shots.
+Wave playDensestWave(WeaponId weapon, const EquippedItems& outfit) {
+    constexpr std::array reactionSeconds{0.1, 0.4, 0.7};
+    GameHarness game;
+    game.app().outfit = outfit;
+    game.enterRound(weapon, false);
+    game.round().kills = killsOfDensestWave;
+    game.waitForWaves();
+
+    Wave wave;
+    for (const double reaction : reactionSeconds) {
+        AutoPlayer player(reaction);
+        for (std::size_t frame = 0; frame < framesPerWave / reactionSeconds.size(); ++frame) {
+            player.act(game.round());
+            wave.frameTimes.push_back(milliseconds(threadClock, [&] { game.step(); }));
+            wave.mostDrawCalls =
+                std::max(wave.mostDrawCalls, game.engine().drawList().batches().size());
+        }
+    }
+    require(!game.round().roundOver, "the player to survive the wave");
+    return wave;
+}
+
+void measureWave(Report& report, const std::string& name, WeaponId weapon,
+                 const EquippedItems& outfit) {
+    const Wave wave = playDensestWave(weapon, outfit);
+    report.row(name + ": a frame, median", median(wave.frameTimes), "ms", 0.25);
+    report.row(name + ": a frame, 99th percentile", percentile(wave.frameTimes, 99), "ms", 1);
+    report.row(name + ": most draw calls", static_cast<double>(wave.mostDrawCalls), "", 25);
+}
+
+/// While four enemies take aim and two fall in their spray, and no new one arrives.
+int allocationsInQuietFrames(WeaponId weapon) {
+    GameHarness game;
+    game.startRound(weapon);
+    game.stopWaves();
+    for (int panel = 0; panel < panelCount; ++panel)
+        game.bringEnemy(panel);
+    game.wait(0.6);
+    game.tapPanels(middleLeftPanel, middleRightPanel);
+    game.wait(0.1); // The cries have been started.
+    return allocationsIn([&] { game.step(30); });
+}
+
+/// Counts from the frame that delivers the tap, to the one in which the player fires.
+int framesFromTapToShot(WeaponId weapon) {
+    GameHarness game;
+    game.startRound(weapon);
+    const int panel = game.waitForEnemy();
+    const engine::Skeleton& figure = *game.round().player->skeleton;
+    const std::string before(figure.getAnimation(0));
+    game.tap(game.panelCentre(panel));
+    int frames = 1;
+    for (; figure.getAnimation(0) == before && frames < 60; ++frames)
+        game.step();
+    return frames;
+}
+
+/// Hands the frame to OpenGL, which makes it load the textures, with next to nothing to rasterise.
+void submitFrame(GameHarness& game) {
+    game.engine().renderer().drawImage(game.engine().drawList(), {1, 1});
+}
+
+/// To the end of the round's first frame. The headless game only notes which sounds it preloads,
+/// so the desktop's sound device decodes them here.
+double millisecondsToCreateRound(GameHarness& game, engine::SoundDevice& speaker, WeaponId weapon) {
+    game.sounds().clear();
+    return milliseconds(wallClock, [&] {
+        game.enterRound(weapon, false);
+        for (const std::string& sound : game.sounds().preloaded)
+            speaker.preload(game.engine().files().pathOf(sound + ".mp3"));
+        submitFrame(game);
+    });
+}
+
+/// Each first round is that of a new launch, with only the title loaded. Of a few tries the
+/// quickest counts, being the one that the rest of the machine disturbed least.
+void measureCreation(Report& report) {
+    constexpr int tries = 3;
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", true);
+    GameHarness game({.pictures = true});
+    std::vector<double> first;
+    std::vector<double> later;
+    for (const Weapon& weapon : weapons()) {
+        std::vector<double> firstTries;
+        std::vector<double> laterTries;
+        for (int attempt = 0; attempt < tries; ++attempt) {
+            engine::SdlSoundDevice speaker;
+            speaker.open();
+            game.restart();
+            submitFrame(game);
+            firstTries.push_back(millisecondsToCreateRound(game, speaker, weapon.id));
+            laterTries.push_back(millisecondsToCreateRound(game, speaker, weapon.id));
+        }
+        first.push_back(std::ranges::min(firstTries));
+        later.push_back(std::ranges::min(laterTries));
+    }
+    report.row("creating the first round, slowest weapon", std::ranges::max(first), "ms", 50);
+    report.row("creating a later round, slowest weapon", std::ranges::max(later), "ms", 8);
+}
+
+} // namespace
+
+double roundFrameMilliseconds() {
+    return std::min(median(playDensestWave(WeaponId::Minigun, {}).frameTimes),
+                    median(playDensestWave(WeaponId::Paintball, {}).frameTimes));
+}
+
+void measureRound(Report& report) {
+    report.heading("Round, in the densest wave");
+    measureWave(report, "minigun", WeaponId::Minigun, {});
+    measureWave(report, "minigun, fully dressed", WeaponId::Minigun, dressed);
+    measureWave(report, "paintball", WeaponId::Paintball, {});
+    measureWave(report, "paintball, fully dressed", WeaponId::Paintball, dressed);
+
+    const auto withEitherGun = [](int (*figure)(WeaponId)) {
+        return std::max(figure(WeaponId::Minigun), figure(WeaponId::Paintball));
+    };
+    report.row("allocations in 30 frames that create nothing",
+               withEitherGun(allocationsInQuietFrames), "", 0);
+    report.row("from a tap to its shot", withEitherGun(framesFromTapToShot), "frames", 3);
+    measureCreation(report);
+}
+
+} // namespace bench

@@ -1,0 +1,50 @@
+#include "tools/bench/WatchedJava.h"
+
+#include "tests/support/GameHarness.h"
+#include "tools/bench/Measuring.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace bench {
+
+WatchedJava::WatchedJava(const std::vector<std::string>& arguments) {
+    std::vector<std::string> words{"env", "LD_PRELOAD=" QUORRIN_BUILD "/libframe_probe.so",
+                                   "SDL_AUDIODRIVER=dummy", QUORRIN_JAVA,
+                                   "@" QUORRIN_SOURCE "/host/java.options"};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+
+    std::array<int, 2> ends{};
+    quorrin::require(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) == 0,
+                     "a socket");
+    line = ends[0];
+    process.emplace(words, ends[1]);
+    close(ends[1]);
+    awaitFrame();
+}
+
+WatchedJava::~WatchedJava() {
+    close(line);
+}
+
+void WatchedJava::showFrame(const SDL_Event& input) {
+    send(line, &input, sizeof input, MSG_NOSIGNAL);
+    awaitFrame();
+}
+
+void WatchedJava::awaitFrame() {
+    if (char sign = 0; recv(line, &sign, 1, 0) != 1)
+        quorrin::require(false, "a frame, not " + process->output());
+}
+
+double WatchedJava::peakMebibytes() const {
+    return memoryOf(process->id(), "VmHWM");
+}
+
+clockid_t WatchedJava::processorClock() const {
+    clockid_t clock{};
+    clock_getcpuclockid(process->id(), &clock);
+    return clock;
+}
+
+} // namespace bench

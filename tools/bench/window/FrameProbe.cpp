@@ -1,0 +1,30 @@
+// Preloaded into a process that the benchmark watches, so that the game needs no hook for it.
+// The standard input is a socket: each frame shown is reported there, and answered with an event.
+
+#include <SDL.h>
+#include <dlfcn.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+template <class Function>
+Function* fromSdl(const char* name) {
+    void* library = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    return reinterpret_cast<Function*>(dlsym(library, name));
+}
+
+} // namespace
+
+extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
+    static const auto present = fromSdl<decltype(SDL_RenderPresent)>("SDL_RenderPresent");
+    static const auto pushEvent = fromSdl<decltype(SDL_PushEvent)>("SDL_PushEvent");
+    present(renderer);
+
+    SDL_Event event{};
+    if (send(STDIN_FILENO, "", 1, MSG_NOSIGNAL) != 1 ||
+        recv(STDIN_FILENO, &event, sizeof event, MSG_WAITALL) != sizeof event)
+        event.type = SDL_QUIT;
+    if (event.type != SDL_FIRSTEVENT)
+        pushEvent(&event);
+}
