@@ -39,7 +39,8 @@ void writeMotions(const std::string& folder) {
         for (const float seconds : {0.f, 0.06f, 0.15f, 0.4f, 0.55f, 0.62f})
             sheet.add(posed("scoreTag", "s3.atlas", 0.36f, {rating, seconds}), rating);
     for (const float seconds : {0.f, 0.8f, 1.4f, 1.65f, 1.8f, 2.f})
-        sheet.add(posed("hourglass", "s3.atlas", 0.3f, {"hourglass", seconds}), "hourglass");
+        sheet.add(posed("hourglass", "s3.atlas", 0.3f, {"hourglass", seconds}), "hourglass",
+                  {0.5f, 0.15f});
     sheet.save(folder + "interface-motions.png");
 }
 

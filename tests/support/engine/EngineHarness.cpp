@@ -37,7 +37,7 @@ std::string bakedAssets() {
 std::vector<std::string> bakedSkeletonsAfter(const std::string& stem) {
     std::vector<std::string> endings;
     for (const auto& file : std::filesystem::directory_iterator(bakedAssets() + "/json"))
-        if (const std::string name = file.path().stem(); name.starts_with(stem))
+        if (const std::string name = file.path().stem(); name.starts_with(stem) && name != stem)
             endings.push_back(name.substr(stem.size()));
     std::ranges::sort(endings);
     return endings;

@@ -11,7 +11,7 @@ namespace support {
 /// The folder of the build's baked assets.
 std::string bakedAssets();
 
-/// What follows `stem` in the names of the baked skeletons that start with it, sorted.
+/// What follows `stem` in the names of the baked skeletons that go on after it, sorted.
 std::vector<std::string> bakedSkeletonsAfter(const std::string& stem);
 /// The names of the baked skeletons that are buttons, sorted.
 std::vector<std::string> bakedButtons();
