@@ -146,10 +146,10 @@ void GameHarness::tapButton(std::string_view idleAnimation) {
     tapOn(*button);
 }
 
-void GameHarness::tapOn(const Node& node) {
+Vec2 GameHarness::tapPlaceOf(const Node& node) {
     const bool isSkeleton = dynamic_cast<const Skeleton*>(&node) != nullptr;
     const Vec2 place = isSkeleton ? node.getPosition() : node.getBoundingBox().centre();
-    tap(node.getParent()->convertToWorldSpace(place));
+    return node.getParent()->convertToWorldSpace(place);
 }
 
 ZalvoPopup2& GameHarness::popup() {

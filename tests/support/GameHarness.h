@@ -78,8 +78,9 @@ public:
     // These run the one frame that delivers the tap.
     void tapButton(engine::NodeTag tag);
     void tapButton(std::string_view idleAnimation);
-    /// Taps the middle of the node, or the root of a skeleton.
-    void tapOn(const engine::Node& node);
+    void tapOn(const engine::Node& node) { tap(tapPlaceOf(node)); }
+    /// The middle of the node, or the root of a skeleton.
+    static engine::Vec2 tapPlaceOf(const engine::Node& node);
     void pressBack() { pressKey(engine::Key::Back); }
 
     // Popups

@@ -73,12 +73,15 @@ void EngineHarness::stop() {
 }
 
 void EngineHarness::step(int frames) {
+    for (int frame = 0; frame < frames; ++frame)
+        runLateFrame(1);
+}
+
+void EngineHarness::runLateFrame(int steps) {
     const auto interval = std::chrono::round<std::chrono::nanoseconds>(
         std::chrono::duration<double>(running->frameInterval()));
-    for (int frame = 0; frame < frames; ++frame) {
-        headless.advanceClock(interval);
-        running->runFrame();
-    }
+    headless.advanceClock(steps * interval);
+    running->runFrame(steps);
 }
 
 int EngineHarness::framesIn(double seconds) const {

@@ -45,6 +45,8 @@ public:
 
     // Time. The monotonic clock moves with the frames.
     void step(int frames = 1);
+    /// One frame that has to catch up several steps.
+    void runLateFrame(int steps);
     /// As many frames as a timer of that length takes.
     void wait(double seconds);
     /// Steps until `done()`; false when that takes longer than `seconds`.
