@@ -38,13 +38,38 @@ engine::Size drawScreen(Dice& dice, Diary& diary) {
 
 std::vector<std::string> allSaveKeys() {
     using namespace SaveKey;
-    std::vector<std::string> keys{
-        version, weaponVote, sfx, music, alerts, shareReminderShown, promotionShown, smallGifts,
-        specialEvent, coins, clothingBought, facebookReward, twitterReward, lifetimeKills,
-        singlePlayerRounds, matchRounds, roundsLostByMisses, roundsLostByShots, lifetimeCoins,
-        giftsClaimed, battleRoyalesPlayed, bestBattleRoyalePlace, lastBattleRoyalePlace,
-        giftClaimTime, giftWait, streakClaimTime, streakDays, streakInternetTime, killRewardLevel,
-        killRewardProgress, onlineKillRewardProgress, onlineKillRewardLevel};
+    std::vector<std::string> keys{version,
+                                  weaponVote,
+                                  sfx,
+                                  music,
+                                  alerts,
+                                  shareReminderShown,
+                                  promotionShown,
+                                  smallGifts,
+                                  specialEvent,
+                                  coins,
+                                  clothingBought,
+                                  facebookReward,
+                                  twitterReward,
+                                  lifetimeKills,
+                                  singlePlayerRounds,
+                                  matchRounds,
+                                  roundsLostByMisses,
+                                  roundsLostByShots,
+                                  lifetimeCoins,
+                                  giftsClaimed,
+                                  battleRoyalesPlayed,
+                                  bestBattleRoyalePlace,
+                                  lastBattleRoyalePlace,
+                                  giftClaimTime,
+                                  giftWait,
+                                  streakClaimTime,
+                                  streakDays,
+                                  streakInternetTime,
+                                  killRewardLevel,
+                                  killRewardProgress,
+                                  onlineKillRewardProgress,
+                                  onlineKillRewardLevel};
     keys.insert(keys.end(), onlinePlaces.begin(), onlinePlaces.end());
     for (const ItemBitType type : allBitTypes)
         keys.insert(keys.end(), {owned(type), newItems(type), equipped(type)});

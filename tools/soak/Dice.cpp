@@ -34,9 +34,10 @@ std::string Dice::hostileText() {
     for (char& byte : noise)
         byte = static_cast<char>(anyBits());
 
-    const std::string piece = oneOf({""s, " "s, "\n"s, "n"s, "-"s, "1e99"s, "%s%n%1$d%"s, "a\0b"s,
-                                     "localplayer"s, "../'; --"s, "名前"s, "😀"s, "\u202eمرحبا"s,
-                                     "e\u0301"s, "\xe3\x81"s, noise, std::to_string(hostileLong())});
+    const std::string piece =
+        oneOf({""s, " "s, "\n"s, "n"s, "-"s, "1e99"s, "%s%n%1$d%"s, "a\0b"s, "localplayer"s,
+               "../'; --"s, "名前"s, "😀"s, "\u202eمرحبا"s, "e\u0301"s, "\xe3\x81"s, noise,
+               std::to_string(hostileLong())});
     std::string text;
     for (int times = oneOf({1, 1, 1, 2, 7, 300}); times > 0; --times)
         text += piece;

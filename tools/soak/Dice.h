@@ -23,7 +23,8 @@ public:
 
     template <class Range>
     auto oneOf(const Range& choices) {
-        return *std::next(std::begin(choices), between(0, static_cast<int>(std::size(choices)) - 1));
+        return *std::next(std::begin(choices),
+                          between(0, static_cast<int>(std::size(choices)) - 1));
     }
     template <class T>
     T oneOf(std::initializer_list<T> choices) {

@@ -69,14 +69,16 @@ void Inspector::checkCoins(const KeyValueStore& store, std::string_view storeNam
     }
 }
 
-void Inspector::checkCoinsOnShow() const {
+void Inspector::checkCoinsOnShow() {
+    // The coin page pays at once, and shows it when the player is back from the browser.
+    constexpr int longestLag = 5 * framesPerSecond;
     const FrontEndScene* menu = FrontEndScene::running();
-    if (!menu || !menu->coinsLabel->isVisible())
-        return;
     const std::string total = std::to_string(stage.game.app().coins);
-    const std::string& shown = menu->coinsLabel->baseLabel->getString();
-    if (!shown.ends_with(' ' + total))
-        fail("the player has " + total + " coins, but the menu shows \"" + shown + '"');
+    if (!menu || !menu->coinsLabel->isVisible() ||
+        menu->coinsLabel->baseLabel->getString().ends_with(' ' + total))
+        coinsLastShownRight = stage.diary.frames;
+    else if (stage.diary.frames - coinsLastShownRight > longestLag)
+        fail("the player has " + total + " coins, but the menu shows another total");
 }
 
 void Inspector::checkItems(const KeyValueStore& store, std::string_view storeName) {

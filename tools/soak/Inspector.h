@@ -21,7 +21,7 @@ public:
 private:
     void checkLog();
     void checkCoins(const engine::KeyValueStore& store, std::string_view storeName) const;
-    void checkCoinsOnShow() const;
+    void checkCoinsOnShow();
     void checkItems(const engine::KeyValueStore& store, std::string_view storeName);
 
     struct OwnedField {
@@ -31,6 +31,7 @@ private:
 
     Stage stage;
     std::vector<OwnedField> owned;
+    int coinsLastShownRight = 0; ///< The frame.
 };
 
 } // namespace soak

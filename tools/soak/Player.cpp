@@ -118,7 +118,7 @@ void Player::browse(MenuPage& page) {
     else if (dice.chance(0.05))
         press(Key::Back);
     else if (row && dice.chance(0.4))
-        tapOn(page.screenState == FrontEndStates::Title ? *row->mainButton : *row->middleButton);
+        tapOn(*row->mainButton);
     else if (window && window->buyMode != CustomiseBaseLayer::BuyMode::Hidden && dice.chance(0.5))
         tapOn(*window->buyButton);
     else if (window && window->arrowRight->isVisible() && dice.chance(0.25))

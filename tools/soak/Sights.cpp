@@ -58,7 +58,9 @@ std::string describeResult(const MatchScene& match) {
                std::to_string(match.opponentScores.size());
     }
     const int place = royale->playersRemaining;
-    return place == 1 ? "battle-royale won" : place <= 10 ? "battle-royale top ten" : "battle-royale lost";
+    return place == 1    ? "battle-royale won"
+           : place <= 10 ? "battle-royale top ten"
+                         : "battle-royale lost";
 }
 
 void recordRound(const GameScene& round, Diary& diary) {

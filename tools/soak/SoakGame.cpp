@@ -34,24 +34,27 @@ struct Weather {
 // clang-format off
 constexpr auto weathers = std::to_array<Weather>({
     // name       longest  thinking  fumbles  stray calls  interruptions
-    {"calm",          300,      1.5,       0,           0,             0},
-    {"mild",          120,      1.0,      20,           5,            60},
-    {"hasty",          60,      0.3,       4,          10,            30},
-    {"clumsy",         30,      0.5,     0.1,           0,            10},
-    {"pestered",       60,      1.0,      20,        0.15,            15},
-    {"stormy",         20,      0.3,     0.2,         0.1,             3},
+    {"calm",          120,      1.5,       0,           0,             0},
+    {"mild",           60,      1.0,      20,           5,            60},
+    {"hasty",          40,      0.3,       4,          10,            30},
+    {"clumsy",         15,      0.5,     0.1,           0,            10},
+    {"pestered",       30,      1.0,      20,        0.15,            15},
+    {"stormy",         10,      0.3,     0.2,         0.1,             3},
 });
 // clang-format on
 
-/// Stretches of random play, after each of which an honest player has to get back to the title.
+/// Outings of random play in changing weather. From wherever one ends, an honest player has to get
+/// back to the title.
 class SoakGame {
 public:
     explicit SoakGame(std::uint32_t seed) : dice(seed) {}
 
     void play() {
         while (diary.frames < framesPerGame) {
-            prepareStretch();
-            playStretch(dice.oneOf(weathers));
+            prepareOuting();
+            do
+                playStretch(dice.oneOf(weathers));
+            while (dice.chance(0.6) && diary.frames < framesPerGame);
             goHome();
             inspector.checkSaveOnDisk();
         }
@@ -59,14 +62,14 @@ public:
     }
 
 private:
-    void prepareStretch() {
+    void prepareOuting() {
         if (dice.chance(0.1))
             relaunch(dice.chance(0.5) ? drawNonsense(dice, diary) : SaveValues{});
         host.changeMood();
         // To the next gift, to the next day of the streak, or past it
         game.skipTime(std::chrono::minutes(dice.oneOf({0, 7, 21 * 60, 21 * 60, 21 * 60, 60 * 60})));
         // No menu leads to an online match.
-        if (dice.chance(0.25))
+        if (dice.chance(0.15))
             host_events::beginMultiScene();
     }
 

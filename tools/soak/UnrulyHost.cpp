@@ -67,7 +67,8 @@ void UnrulyHost::showVideo(void (*watched)()) {
 
 void UnrulyHost::coverForAWhile(Cover cover) {
     engine::Engine::get().setCovered(cover, true);
-    errands.add(3, "uncovers the game", [cover] { engine::Engine::get().setCovered(cover, false); });
+    errands.add(3, "uncovers the game",
+                [cover] { engine::Engine::get().setCovered(cover, false); });
 }
 
 void UnrulyHost::answerServices() {
