@@ -3,13 +3,14 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 
-#include <SDL_image.h>
+#include <arpa/inet.h>
+#include <png.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <array>
 #include <fstream>
 #include <memory>
-#include <mutex>
 
 namespace engine {
 namespace {
@@ -17,21 +18,25 @@ namespace {
 /// As much as any renderer takes; it keeps a nonsensical header from exhausting memory.
 constexpr std::uint32_t longestSide = 16384;
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-/// The library would start itself on first use, but not safely from several threads.
-void startImageLibrary() {
-    static std::once_flag started;
-    std::call_once(started, [] { IMG_Init(IMG_INIT_PNG); });
+/// Touching a texture page's fresh memory 4 KiB at a time takes longer than decoding the page.
+void askForHugePages(void* memory, std::size_t bytes) {
+    constexpr std::size_t hugePage = 2 << 20;
+    if (std::align(hugePage, hugePage, memory, bytes))
+        madvise(memory, bytes - bytes % hugePage, MADV_HUGEPAGE);
 }
 
-/// A surface over the image's own pixels.
-Surface surfaceOver(Image& image) {
-    constexpr int bytesPerPixel = sizeof(Premultiplied);
-    return {SDL_CreateRGBSurfaceWithFormatFrom(
-                image.pixels.data(), image.size.width, image.size.height, 8 * bytesPerPixel,
-                image.size.width * bytesPerPixel, SDL_PIXELFORMAT_RGBA32),
-            SDL_FreeSurface};
+/// The library's state for one file.
+struct Png : png_image {
+    Png() : png_image{} { version = PNG_IMAGE_VERSION; }
+    Png(const Png&) = delete;
+    Png& operator=(const Png&) = delete;
+    ~Png() { png_image_free(this); }
+};
+
+PixelSize checkedSize(std::uint32_t width, std::uint32_t height) {
+    if (std::min(width, height) == 0 || std::max(width, height) > longestSide)
+        throw AssetError("the image has an impossible size");
+    return {static_cast<int>(width), static_cast<int>(height)};
 }
 
 std::uint8_t divideByAlpha(std::uint8_t channel, std::uint8_t alpha) {
@@ -39,6 +44,13 @@ std::uint8_t divideByAlpha(std::uint8_t channel, std::uint8_t alpha) {
 }
 
 } // namespace
+
+Image::Image(PixelSize pixelSize) : size(pixelSize) {
+    const std::size_t count = static_cast<std::size_t>(size.width) * size.height;
+    pixels.reserve(count);
+    askForHugePages(pixels.data(), count * sizeof(Premultiplied));
+    pixels.resize(count);
+}
 
 PixelSize readPngSize(const std::string& path) {
     constexpr std::string_view opening("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
@@ -57,20 +69,17 @@ PixelSize readPngSize(const std::string& path) {
     if (!std::ranges::equal(end, ending))
         throw AssetError("the image is cut off");
 
-    const std::uint32_t width = SDL_SwapBE32(header.width);
-    const std::uint32_t height = SDL_SwapBE32(header.height);
-    if (std::min(width, height) == 0 || std::max(width, height) > longestSide)
-        throw AssetError("the image has an impossible size");
-    return {static_cast<int>(width), static_cast<int>(height)};
+    return checkedSize(ntohl(header.width), ntohl(header.height));
 }
 
 Image readPng(const std::string& path) {
-    startImageLibrary();
-    Image image(readPngSize(path));
-    const Surface decoded(IMG_Load(path.c_str()), SDL_FreeSurface);
-    if (!decoded || SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE) != 0 ||
-        SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(image).get(), nullptr) != 0)
-        throw AssetError(SDL_GetError());
+    Png png;
+    if (!png_image_begin_read_from_file(&png, path.c_str()))
+        throw AssetError(png.message);
+    Image image(checkedSize(png.width, png.height));
+    png.format = PNG_FORMAT_RGBA;
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr))
+        throw AssetError(png.message);
 
     for (Premultiplied& pixel : image.pixels) {
         if (pixel.a == 0)
@@ -87,11 +96,14 @@ bool writePng(Image image, const std::string& path) {
             pixel = {divideByAlpha(pixel.r, pixel.a), divideByAlpha(pixel.g, pixel.a),
                      divideByAlpha(pixel.b, pixel.a), pixel.a};
 
-    startImageLibrary();
-    const Surface surface = surfaceOver(image);
-    if (surface && IMG_SavePNG(surface.get(), path.c_str()) == 0)
+    Png png;
+    png.width = image.size.width;
+    png.height = image.size.height;
+    png.format = PNG_FORMAT_RGBA;
+    png.flags = PNG_IMAGE_FLAG_FAST; // The game waits while the share picture is written.
+    if (png_image_write_to_file(&png, path.c_str(), 0, image.pixels.data(), 0, nullptr))
         return true;
-    warn("%s: cannot be written: %s", path.c_str(), SDL_GetError());
+    warn("%s: cannot be written: %s", path.c_str(), png.message);
     return false;
 }
 

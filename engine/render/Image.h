@@ -16,8 +16,7 @@ struct PixelSize {
 struct Image {
     Image() = default;
     /// All transparent.
-    explicit Image(PixelSize pixelSize)
-        : size(pixelSize), pixels(static_cast<std::size_t>(size.width) * size.height) {}
+    explicit Image(PixelSize pixelSize);
 
     Premultiplied& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * size.width + x]; }
 
