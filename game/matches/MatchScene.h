@@ -45,6 +45,8 @@ public:
     // The scores
     void addToScore(int points) override;
     void receivedOpponentScore(int reported, bool alive, std::string_view playerId);
+    /// Sparks and a fanfare for a winner's result.
+    void crownBadge(const engine::Node& resultLabel);
 
     // The ways out
     /// Before the result this is a forfeit, and asks first.
@@ -125,8 +127,6 @@ protected:
     void finishResultScreen(NodeList fadeIns);
     /// Pays, records and shows the result. Runs once.
     virtual void showResult(bool fade) = 0;
-    /// Sparks and a fanfare for a winner's result.
-    void crownBadge(const engine::Node& resultLabel);
 
     // Leaving
     void warningPopup(std::function<void()> onYes);

@@ -1,3 +1,4 @@
+#include "engine/particles/Emitter.h"
 #include "game/app/DoubleLabel.h"
 #include "game/app/DoubleLabel2.h"
 #include "game/app/ZalvoPopup2.h"
@@ -130,6 +131,18 @@ TEST_F(OnlineMatch, AResultKnownEarlyAppearsWithThePanel) {
     game.wait(0.6);
     EXPECT_THAT(game.visibleTexts(), IsSupersetOf({"1st +20 C", "Rival 1: ", "70"}));
     EXPECT_GT(game.countSprites("storeCoin.png"), coinsShown);
+}
+
+TEST_F(OnlineMatch, AWinnersBadgeSparklesAndGoes) {
+    game.startOnlineMatch(2);
+    game.reportDeath(1, 70);
+    game.dieInMatch(200);
+    game.waitForResults();
+    const auto emitters = [&] { return game.visibleNodes<engine::Emitter>().size(); };
+    const std::size_t before = emitters();
+    match().crownBadge(*match().resultLabel);
+    EXPECT_EQ(emitters(), before + 1);
+    EXPECT_TRUE(game.waitUntil([&] { return emitters() == before; }));
 }
 
 TEST_F(OnlineMatch, OpponentsStandOneUnderAnotherByRank) {
