@@ -111,14 +111,15 @@ void Player::browse(MenuPage& page) {
     Dice& dice = stage.dice;
     const auto* window = dynamic_cast<CustomiseBaseLayer*>(&page);
     const auto* row = dynamic_cast<ButtonRowLayer*>(&page);
+    const bool offersBattleRoyale = page.screenState != FrontEndStates::Title;
     const Nodes tiles = visible<StoreItem>(stage.game);
 
     if (dice.chance(0.05))
         tapOn(*FrontEndScene::running()->stickman);
     else if (dice.chance(0.05))
         press(Key::Back);
-    else if (row && dice.chance(0.4))
-        tapOn(*row->mainButton);
+    else if (row && dice.chance(0.5))
+        tapOn(offersBattleRoyale && dice.chance(0.5) ? *row->middleButton : *row->mainButton);
     else if (window && window->buyMode != CustomiseBaseLayer::BuyMode::Hidden && dice.chance(0.5))
         tapOn(*window->buyButton);
     else if (window && window->arrowRight->isVisible() && dice.chance(0.25))
@@ -134,7 +135,7 @@ void Player::fight(GameScene& round) {
     if (currentRound.get() != &round) {
         currentRound = &round;
         gunman.emplace(dice.oneOf({0.05, 0.2, 0.3, 0.6, 0.9}));
-        ambition = round.kills + dice.between(0, dice.oneOf({0, 15, 15, 60, 60, 120, 1500}));
+        ambition = round.kills + dice.between(0, mostKills);
     }
     if (round.tutorialActive || round.kills < ambition)
         gunman->act(round);

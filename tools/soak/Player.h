@@ -27,6 +27,8 @@ public:
 
     /// The longest that the player looks at the screen between two moves.
     double thinkingSeconds = 1;
+    /// The most that the player will want to shoot in the next round.
+    int mostKills = 0;
 
 private:
     bool isReadyToMove();

@@ -26,21 +26,25 @@ struct Weather {
     const char* name;
     int longestSeconds;
     double thinkingSeconds;
+    int mostKills;
     double fumbles;
     double strayCalls;
     double interruptions; ///< Going to the background, and the host changing its mood.
 };
 
 // clang-format off
+//   name    longest  thinking  kills  fumbles  stray calls  interruptions
 constexpr auto weathers = std::to_array<Weather>({
-    // name       longest  thinking  fumbles  stray calls  interruptions
-    {"calm",          120,      1.5,       0,           0,             0},
-    {"mild",           60,      1.0,      20,           5,            60},
-    {"hasty",          40,      0.3,       4,          10,            30},
-    {"clumsy",         15,      0.5,     0.1,           0,            10},
-    {"pestered",       30,      1.0,      20,        0.15,            15},
-    {"stormy",         10,      0.3,     0.2,         0.1,             3},
+    {"calm",     100,      1.5,   120,       0,           0,             0},
+    {"mild",      60,      1.0,   120,      20,           5,            60},
+    {"hasty",     40,      0.3,    15,       4,          10,            30},
+    {"clumsy",    15,      0.5,    30,     0.1,           0,            10},
+    {"pestered",  30,      1.0,    30,      20,        0.15,            15},
+    {"stormy",    10,      0.3,     5,     0.2,         0.1,             3},
 });
+/// For the densest waves, the high scores' prizes and a battle royale won
+constexpr Weather marathon
+    {"marathon", 600,      0.5,  1200,       0,           0,             0};
 // clang-format on
 
 /// Outings of random play in changing weather. From wherever one ends, an honest player has to get
@@ -50,14 +54,18 @@ public:
     explicit SoakGame(std::uint32_t seed) : dice(seed) {}
 
     void play() {
-        while (diary.frames < framesPerGame) {
+        if (dice.chance(0.12)) {
+            host.changeMood();
+            playStretch(marathon);
+        }
+        do {
             prepareOuting();
             do
                 playStretch(dice.oneOf(weathers));
             while (dice.chance(0.6) && diary.frames < framesPerGame);
             goHome();
             inspector.checkSaveOnDisk();
-        }
+        } while (diary.frames < framesPerGame);
         diary.close();
     }
 
@@ -76,8 +84,9 @@ private:
     void playStretch(const Weather& weather) {
         diary.note(std::string("the weather turns ") + weather.name);
         player.thinkingSeconds = weather.thinkingSeconds;
+        player.mostKills = weather.mostKills;
         const int longest = weather.longestSeconds * framesPerSecond;
-        for (int frames = dice.between(1, longest); frames > 0; --frames) {
+        for (int frames = dice.between(longest / 4, longest); frames > 0; --frames) {
             causeMishaps(weather);
             player.explore();
             runFrame();
