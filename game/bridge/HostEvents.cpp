@@ -88,8 +88,4 @@ void didDismissAd() {
     resumeEngine();
 }
 
-void watchedVideoExp() {
-    handOff([] { GameApp::get().watchedExpRV(); });
-}
-
 } // namespace quorrin::host_events

@@ -1,6 +1,7 @@
 #include "game/bridge/HostEvents.h"
 
 #include "engine/actions/Actions.h"
+#include "game/app/GameApp.h"
 #include "game/app/Tags.h"
 #include "game/bridge/HandOff.h"
 #include "game/frontend/FrontEndScene.h"
@@ -19,6 +20,14 @@ constexpr float lateRankDelay = 0.25f;
 void watchedVideo() {
     handOffTo<GameScene>(Tag::gameLayer, [](GameScene& round) {
         round.scheduleOnce(&GameScene::didWatchVideoWithoutSkipping, settleDelay);
+    });
+}
+
+void watchedVideoExp() {
+    handOff([] {
+        GameApp::get().watchedExpRV();
+        if (auto* menu = FrontEndScene::running())
+            menu->updateCoinsLabel();
     });
 }
 

@@ -135,7 +135,6 @@ void FrontEndScene::notificationSettingsChanged() {
 // Starting to play
 
 void FrontEndScene::changeSceneSingleplayer(float) {
-    gameApp.onlineMatchNext = false;
     gameApp.resetExtraLife();
     Engine::get().replaceScene(GameScene::createScene());
 }

@@ -41,6 +41,8 @@ GameScene::GameScene()
       weapon(traitsOf(weaponId)) {}
 
 Scene* GameScene::createScene() {
+    // A match that was asked for in the same step has set this, and would keep the waves away.
+    GameApp::get().onlineMatchNext = false;
     return sceneWith(create<GameScene>());
 }
 

@@ -105,6 +105,9 @@ void GameScene::noToExtraLife() {
 }
 
 void GameScene::watchedExtraLifeRV() {
+    // A match offers no extra life: the report is for a round that an invitation has replaced.
+    if (isMultiplayer)
+        return;
     gameApp.savedScore = score;
     gameApp.savedKills = kills;
     gameApp.savedRoundCoins = roundCoins;

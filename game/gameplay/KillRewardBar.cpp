@@ -6,6 +6,7 @@
 #include "game/app/DoubleLabel2.h"
 #include "game/app/GameApp.h"
 #include "game/app/Layout.h"
+#include "game/app/SaturatedSum.h"
 #include "game/app/ZalvoPopup2.h"
 #include "game/bridge/Texts.h"
 
@@ -100,7 +101,8 @@ bool KillRewardBar::isItemPrize(int completedTargets) const {
 
 void KillRewardBar::beginExp(int kills) {
     rewardLevel = gameApp.store.getInt(levelKey);
-    rewardProgress = gameApp.store.getInt(progressKey);
+    // The bar never saves more than this. From a damaged save it would pay prizes without end.
+    rewardProgress = std::clamp(gameApp.store.getInt(progressKey), 0, targets.back());
     pendingRewardKills = kills;
     waiting = true;
     checkExp();
@@ -111,7 +113,8 @@ void KillRewardBar::checkExp() {
     if (!std::exchange(waiting, false))
         return;
 
-    rewardIcon->setFrame(isItemPrize(rewardLevel + 1) ? itemPrizeFrame : coinsPrizeFrame);
+    rewardIcon->setFrame(isItemPrize(saturatedSum(rewardLevel, 1)) ? itemPrizeFrame
+                                                                   : coinsPrizeFrame);
     rewardTarget = getKillsTargetForLevel(rewardLevel);
     const int total = rewardProgress + pendingRewardKills;
     const float from = static_cast<float>(rewardProgress) / rewardTarget;
@@ -120,7 +123,7 @@ void KillRewardBar::checkExp() {
     if (reached) {
         pendingRewardKills = total - rewardTarget;
         rewardProgress = 0;
-        ++rewardLevel;
+        rewardLevel = saturatedSum(rewardLevel, 1);
     }
 
     using namespace action;

@@ -82,6 +82,8 @@ private:
     void addCoinsWithBonus(NodeList& fadeIns);
     void showResult(bool fade) override;
     void recordPlace();
+    /// The last place of a full field, unless the key holds another place.
+    int savedPlace(const char* key) const;
 
     engine::Scene* createNextMatch() const override { return createScene(); }
 

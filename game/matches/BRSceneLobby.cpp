@@ -63,12 +63,12 @@ Node* BRScene::addEmblem() {
 
 void BRScene::addStatistics() {
     KeyValueStore& store = gameApp.store;
-    const auto savedPlace = [&](const char* key) {
-        return localised("BRPLACE" + std::to_string(store.getInt(key, match_rules::fullField)));
+    const auto placeIn = [this](const char* key) {
+        return localised("BRPLACE" + std::to_string(savedPlace(key)));
     };
     addStatistic("BR_MATCHESPLAYED", std::to_string(store.getInt(SaveKey::battleRoyalesPlayed)), 3);
-    addStatistic("BR_BESTRESULT", savedPlace(SaveKey::bestBattleRoyalePlace), 0.5f);
-    addStatistic("BR_LASTRESULT", savedPlace(SaveKey::lastBattleRoyalePlace), -2);
+    addStatistic("BR_BESTRESULT", placeIn(SaveKey::bestBattleRoyalePlace), 0.5f);
+    addStatistic("BR_LASTRESULT", placeIn(SaveKey::lastBattleRoyalePlace), -2);
 }
 
 void BRScene::addStatistic(const char* headingKey, std::string_view value, float linesUp) {

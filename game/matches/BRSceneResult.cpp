@@ -94,14 +94,18 @@ void BRScene::showResult(bool /*fade*/) {
 void BRScene::recordPlace() {
     KeyValueStore& store = gameApp.store;
     const int played = gameApp.addToStoredCount(SaveKey::battleRoyalesPlayed);
-    const int best = std::min(playersRemaining,
-                              store.getInt(SaveKey::bestBattleRoyalePlace, match_rules::fullField));
+    const int best = std::min(playersRemaining, savedPlace(SaveKey::bestBattleRoyalePlace));
     store.setInt(SaveKey::bestBattleRoyalePlace, best);
     store.setInt(SaveKey::lastBattleRoyalePlace, playersRemaining);
     store.flush();
 
     CrossPlat::setFirebaseUserProperty("BRMatchesPlayed", std::to_string(played));
     CrossPlat::setFirebaseUserProperty("BRBestResult", std::to_string(best));
+}
+
+int BRScene::savedPlace(const char* key) const {
+    const int stored = gameApp.store.getInt(key);
+    return stored >= 1 && stored <= match_rules::fullField ? stored : match_rules::fullField;
 }
 
 void BRScene::achievementCheck(float seconds) {

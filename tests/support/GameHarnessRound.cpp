@@ -35,7 +35,6 @@ void GameHarness::enterRound(WeaponId weapon, bool withTutorial) {
     if (weapon != WeaponId::Equipped)
         app().outfit.weapon = weapon;
     app().showTutorial = withTutorial;
-    app().onlineMatchNext = false;
     app().resetExtraLife();
     engine().replaceScene(GameScene::createScene());
     step();

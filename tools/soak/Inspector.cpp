@@ -74,7 +74,7 @@ void Inspector::checkCoinsOnShow() {
     constexpr int longestLag = 5 * framesPerSecond;
     const FrontEndScene* menu = FrontEndScene::running();
     const std::string total = std::to_string(stage.game.app().coins);
-    if (!menu || !menu->coinsLabel->isVisible() ||
+    if (!menu || !menu->coinsLabel->baseLabel->isVisible() ||
         menu->coinsLabel->baseLabel->getString().ends_with(' ' + total))
         coinsLastShownRight = stage.diary.frames;
     else if (stage.diary.frames - coinsLastShownRight > longestLag)

@@ -72,6 +72,14 @@ TEST_F(MenuGift, TheCoinTotalOfTheWeaponPageFollowsTheGiftAndItsVideo) {
     EXPECT_EQ(game.menu().coinsLabel->getString(), "C  " + std::to_string(2 * gift));
 }
 
+TEST_F(MenuGift, TheCoinTotalFollowsAKillRewardVideoThatIsReportedLate) {
+    game.openPage(StoreHome);
+    app().pendingRewardCoins = 100;
+    host_events::watchedVideoExp();
+    game.step();
+    EXPECT_EQ(game.menu().coinsLabel->getString(), "C  100");
+}
+
 class MenuLayer : public GameTest {};
 
 TEST_F(MenuLayer, TheStripsDriftApartAndNeverShowAGap) {

@@ -335,6 +335,20 @@ TEST_F(RewardBar, GivesAnItemAndCoinsInTurnAndSavesAtTheEnd) {
     EXPECT_EQ(app().consecutiveGames, 1);
 }
 
+TEST_F(RewardBar, EndsWhateverTheSaveHolds) {
+    using Limits = std::numeric_limits<int>;
+    for (const int progress : {Limits::max(), Limits::min()}) {
+        begin({{SaveKey::killRewardProgress, progress}, {SaveKey::killRewardLevel, Limits::max()}});
+        loseWith(0, 5);
+        ASSERT_TRUE(game.waitUntil([this] {
+            game.app().closeTopPopup();
+            return round().resultsComplete;
+        }));
+        EXPECT_EQ(saved(SaveKey::killRewardProgress), 5);
+        EXPECT_EQ(saved(SaveKey::killRewardLevel), Limits::max());
+    }
+}
+
 TEST_F(RewardBar, PaysCoinsWhenNoItemIsLeftToWin) {
     app().thiefPool.clear();
     finishRound(0, 300);

@@ -235,5 +235,11 @@ TEST_F(BattleRoyale, TheDrawsKeepTheirOdds) {
     EXPECT_THAT(sizes, ElementsAre(85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 99));
 }
 
+TEST_F(BattleRoyale, ASavedPlaceThatIsNoPlaceCountsAsTheLast) {
+    game.restart({{SaveKey::bestBattleRoyalePlace, -5}, {SaveKey::lastBattleRoyalePlace, 100}});
+    finishIn(40);
+    EXPECT_EQ(saved(SaveKey::bestBattleRoyalePlace), 40);
+}
+
 } // namespace
 } // namespace quorrin

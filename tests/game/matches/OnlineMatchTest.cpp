@@ -202,5 +202,21 @@ TEST_F(OnlineMatch, PlayingAgainNeedsASignIn) {
     EXPECT_TRUE(game.showsText(text("WINS_CAPS") + " - 1"));
 }
 
+TEST_F(OnlineMatch, OutlastsALateExtraLife) {
+    game.startOnlineMatch(2);
+    host_events::watchedVideoExtraLife();
+    game.step(2);
+    EXPECT_EQ(game.round().gameMode, GameScene::Mode::OnlineMatch);
+}
+
+TEST_F(OnlineMatch, OvertakenByARoundLeavesThatRoundPlayable) {
+    game.startRound();
+    host_events::beginMultiScene();
+    host_events::watchedVideoExtraLife();
+    game.step(2);
+    EXPECT_FALSE(game.round().isMultiplayer);
+    game.waitForEnemy();
+}
+
 } // namespace
 } // namespace quorrin
