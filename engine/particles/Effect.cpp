@@ -7,6 +7,7 @@
 #include "engine/files/Fields.h"
 #include "engine/files/Files.h"
 #include "engine/files/PropertyList.h"
+#include "engine/skeleton/Atlas.h"
 
 namespace engine {
 namespace {
@@ -49,9 +50,11 @@ std::shared_ptr<const Effect> readEffect(const PropertyList& list) {
     if (effect.count < 1 || effect.count > maxCount || effect.duration < 0 || effect.drag < 0)
         throw AssetError("its count, duration or drag is out of range");
 
-    // A texture that cannot be loaded has had its log line.
-    effect.texture = Engine::get().assets().texture(list["texture"].text());
-    return effect.texture ? std::make_shared<Effect>(std::move(effect)) : nullptr;
+    const auto atlas = loadAtlas(list["atlas"].text());
+    if (!atlas)
+        return nullptr; // It has had its log line.
+    effect.picture = atlas->region(list["texture"].text());
+    return std::make_shared<Effect>(std::move(effect));
 }
 
 } // namespace

@@ -17,7 +17,7 @@ struct Effect {
         float variance = 0;
     };
 
-    std::shared_ptr<Texture> texture;
+    SpriteFrame picture;
     int count = 0;
     float duration = 0;
     Spread life;
@@ -40,7 +40,7 @@ struct Effect {
     bool additive = false;
 };
 
-/// Cached. Null when the file or its texture is missing or malformed.
+/// Cached. Null when the file or its atlas is missing or malformed.
 std::shared_ptr<const Effect> loadEffect(std::string_view file);
 
 } // namespace engine

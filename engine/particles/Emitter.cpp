@@ -2,11 +2,19 @@
 
 #include "engine/particles/Effect.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Renderer.h"
 
 #include <cmath>
 
 namespace engine {
+namespace {
+
+/// Where the picture's kept pixels lie when the whole of it is centred and one unit wide.
+Rect centredAtUnitWidth(const SpriteFrame& picture) {
+    const float unit = 1 / picture.size.width;
+    return Affine::place(picture.size.centre() * -unit, 0, {unit, unit}).apply(picture.trimmed);
+}
+
+} // namespace
 
 Emitter::Emitter(std::string_view file) : effect(loadEffect(file)) {
     if (effect)
@@ -72,9 +80,8 @@ void Emitter::moveParticles(float seconds) {
 void Emitter::draw(DrawList& list, const Affine& toTarget) {
     if (particles.empty())
         return;
-    const PixelSize pixels = effect->texture->size;
-    const float height = static_cast<float>(pixels.height) / static_cast<float>(pixels.width);
-    const Rect unitBox{-0.5f, -height / 2, 1, height};
+    const SpriteFrame& picture = effect->picture;
+    const Rect unitBox = centredAtUnitWidth(picture);
     const Affine fromParent = toParent().inverse();
     const Rgba startColor = particleColor ? toRgba(*particleColor, 1) : effect->startColor;
     const Rgba endColor = particleColor ? startColor : effect->endColor;
@@ -92,7 +99,7 @@ void Emitter::draw(DrawList& list, const Affine& toTarget) {
             shade.a = 0;
 
         const Vec2 centre = fromParent.apply(particle.source) + particle.offset;
-        list.addQuad(effect->texture.get(), {}, unitBox,
+        list.addQuad(picture.texture.get(), picture.area, unitBox,
                      toTarget * Affine::place(centre, -angle, {size, size}), shade);
     }
 }

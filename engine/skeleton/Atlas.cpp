@@ -41,6 +41,13 @@ std::shared_ptr<const Atlas> readAtlas(std::string_view text) {
 
 } // namespace
 
+const SpriteFrame& Atlas::region(std::string_view name) const {
+    const auto found = regions.find(name);
+    if (found == regions.end())
+        throw AssetError("the atlas has no region " + inQuotes(name));
+    return found->second;
+}
+
 std::shared_ptr<const Atlas> loadAtlas(std::string_view file) {
     return Engine::get().assets().load<const Atlas>(
         file, [file] { return readAtlas(Engine::get().files().read(file)); });

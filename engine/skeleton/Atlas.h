@@ -5,8 +5,11 @@
 
 namespace engine {
 
-/// The pictures that skeletons are made of, by name.
+/// The pictures that skeletons and particles are made of, by name.
 struct Atlas {
+    /// Throws `AssetError` when there is none of that name.
+    const SpriteFrame& region(std::string_view name) const;
+
     StringMap<SpriteFrame> regions;
 };
 

@@ -143,12 +143,7 @@ private:
     }
 
     Attachment readAttachment(const std::string& name, const Json& source) const {
-        const std::string regionName = source.value("region", name);
-        const auto found = atlas.regions.find(regionName);
-        if (found == atlas.regions.end())
-            throw AssetError("the atlas has no region " + inQuotes(regionName));
-        const SpriteFrame& region = found->second;
-
+        const SpriteFrame& region = atlas.region(source.value("region", name));
         const float width = numberOf(source.at("width")) * scale;
         const float height = numberOf(source.at("height")) * scale;
         const Rect whole{-width / 2, -height / 2, width, height};

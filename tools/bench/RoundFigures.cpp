@@ -10,6 +10,7 @@
 #include "tools/bench/Measuring.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bench {
 
@@ -61,7 +62,7 @@ void measureWave(Report& report, const std::string& name, WeaponId weapon,
     report.row(name + ": most draw calls", static_cast<double>(wave.mostDrawCalls), "", 25);
 }
 
-/// While four enemies take aim and two fall in their spray, and no new one arrives.
+/// While some enemies take aim and others fall in their spray, and no new one arrives.
 int allocationsInQuietFrames(WeaponId weapon) {
     GameHarness game;
     game.startRound(weapon);
@@ -70,7 +71,7 @@ int allocationsInQuietFrames(WeaponId weapon) {
         game.bringEnemy(panel);
     game.wait(0.6);
     game.tapPanels(middleLeftPanel, middleRightPanel);
-    game.wait(0.1); // The cries have been started.
+    game.wait(0.25); // The cries and the last sprays have been started.
     return allocationsIn([&] { game.step(30); });
 }
 
@@ -105,30 +106,30 @@ double millisecondsToCreateRound(GameHarness& game, engine::SoundDevice& speaker
     });
 }
 
-/// Each first round is that of a new launch, with only the title loaded. Of a few tries the
-/// quickest counts, being the one that the rest of the machine disturbed least.
+/// Of a few launches the quickest counts, being the one that the machine disturbed least.
 void measureCreation(Report& report) {
-    constexpr int tries = 3;
+    constexpr int launches = 5;
     SDL_setenv("SDL_AUDIODRIVER", "dummy", true);
-    GameHarness game({.pictures = true});
-    std::vector<double> first;
-    std::vector<double> later;
-    for (const Weapon& weapon : weapons()) {
-        std::vector<double> firstTries;
-        std::vector<double> laterTries;
-        for (int attempt = 0; attempt < tries; ++attempt) {
-            engine::SdlSoundDevice speaker;
-            speaker.open();
-            game.restart();
-            submitFrame(game);
-            firstTries.push_back(millisecondsToCreateRound(game, speaker, weapon.id));
-            laterTries.push_back(millisecondsToCreateRound(game, speaker, weapon.id));
+    std::vector<double> first(weaponCount, INFINITY);
+    std::vector<double> later(weaponCount, INFINITY);
+    for (int launch = 0; launch < launches; ++launch) {
+        GameHarness game({.pictures = true});
+        engine::SdlSoundDevice speaker;
+        speaker.open();
+        submitFrame(game);
+        game.openPage(FrontEndStates::WeaponSelectSingle);
+        submitFrame(game);
+
+        // The pistols come last: the menu has loaded their figure, so they would make light of the
+        // very first round.
+        for (int weapon = weaponCount - 1; weapon >= 0; --weapon) {
+            for (double* time : {&first[weapon], &later[weapon]})
+                *time = std::min(*time, millisecondsToCreateRound(game, speaker, WeaponId{weapon}));
         }
-        first.push_back(std::ranges::min(firstTries));
-        later.push_back(std::ranges::min(laterTries));
     }
-    report.row("creating the first round, slowest weapon", std::ranges::max(first), "ms", 50);
-    report.row("creating a later round, slowest weapon", std::ranges::max(later), "ms", 8);
+    report.row("creating a round, first time with a weapon, slowest", std::ranges::max(first), "ms",
+               50);
+    report.row("creating a round after that, slowest", std::ranges::max(later), "ms", 8);
 }
 
 } // namespace

@@ -19,7 +19,8 @@ const std::map<std::string, std::string> goodFiles{
         "animations": {"a": {"bones": {"arm": {"rotate": [[0, 0, "stepped"], [1, 5]]}}}}})"},
     {"fnt", "common lineHeight=20\npage id=0 file=\"page.png\"\n"
             "char id=65 x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=9 page=0\n"},
-    {"effect", "<plist><dict><key>texture</key><string>page.png</string>"
+    {"effect", "<plist><dict><key>atlas</key><string>good.atlas</string>"
+               "<key>texture</key><string>dot</string>"
                "<key>count</key><integer>1</integer></dict></plist>"},
     {"sheet", R"(<plist><dict><key>pages</key><array><string>page.png</string></array>
         <key>frames</key><dict><key>dot</key><dict><key>page</key><integer>0</integer>
@@ -122,16 +123,17 @@ TEST_F(AssetFiles, NonsenseGivesOneLineAndAnEmptyNode) {
         {"fnt", "page=0", "page=1"},
         {"effect", ">1<", ">1000000<"},
         {"effect", ">1<", ">1e30<"},
+        {"effect", ">dot<", ">blot<"},
         {"effect", "<integer>1</integer>", "<true/>"},
         {"effect", "<integer>1</integer>", ""},
         {"effect", "<integer>1</integer>", deepArrays},
         {"sheet", ">0<", ">-1<"},
         {"sheet", ">20<", ">9<"},
         {"sheet", "<key>left</key>", ""},
-        // A page that is missing takes the blame itself.
+        // A page or an atlas that is missing takes the blame itself.
         {"atlas", "page.png", "lost1.png"},
         {"fnt", "page.png", "lost2.png"},
-        {"effect", "page.png", "lost3.png"},
+        {"effect", "good.atlas", "lost3.atlas"},
         {"sheet", "page.png", "lost4.png"},
     };
     int number = 0;
@@ -139,7 +141,7 @@ TEST_F(AssetFiles, NonsenseGivesOneLineAndAnEmptyNode) {
         const std::string file = std::to_string(++number) + '.' + kind;
         std::string content = goodFiles.at(kind);
         assets.write(file, content.replace(content.find(good), good.size(), damaged));
-        expectRefused(file, good == "page.png" ? damaged : file);
+        expectRefused(file, damaged.starts_with("lost") ? damaged : file);
     }
 }
 

@@ -10,7 +10,9 @@ protected:
                         std::string entries = "") {
         for (const auto& [key, value] : numbers)
             entries += "<key>" + key + "</key><real>" + std::to_string(value) + "</real>";
-        assets.write("effect.plist", "<plist><dict><key>texture</key><string>page.png</string>" +
+        assets.write("dots.atlas", "page page.png\nregion 0 0 8 8 0 0 8 8 dot\n");
+        assets.write("effect.plist", "<plist><dict><key>atlas</key><string>dots.atlas</string>"
+                                     "<key>texture</key><string>dot</string>" +
                                          entries + "</dict></plist>");
         return add<Emitter>("effect.plist");
     }

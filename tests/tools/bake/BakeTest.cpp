@@ -8,7 +8,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-constexpr const char* dots = R"(<svg to="s1 image"><circle name="dot" class="ink" r="20"/></svg>)";
+constexpr const char* dots =
+    R"(<svg to="s1 s3 image"><circle name="dot" class="ink" r="20"/></svg>)";
 constexpr const char* icons = R"(<svg to="s2"><use name="icon" href="#dot"/></svg>)";
 
 void writeOneOfEach(Bakery& bakery) {
@@ -39,7 +40,7 @@ TEST(Bake, GivesTheSameBytesFromNothingAsStepByStep) {
     atOnce.bake();
 
     writeOneOfEach(stepByStep);
-    stepByStep.write("dots.svg", R"(<svg to="s1 image"><circle name="dot old" r="30"/></svg>)");
+    stepByStep.write("dots.svg", R"(<svg to="s1 s3 image"><circle name="dot old" r="30"/></svg>)");
     stepByStep.write("gone.sound", "sound gone\n  saw decay 0.05\n");
     stepByStep.bake();
     stepByStep.write("dots.svg", dots);

@@ -2,7 +2,7 @@
 
 #include "tools/bake/core/PropertyList.h"
 #include "tools/bake/core/Statement.h"
-#include "tools/bake/pictures/Sheets.h"
+#include "tools/bake/pictures/Pictures.h"
 
 #include <algorithm>
 #include <array>
@@ -11,6 +11,8 @@ namespace bake {
 namespace {
 
 constexpr int maxCount = 2000;
+/// The enemies' own, so that all of them and their sprays take one draw call.
+constexpr auto atlas = "s3";
 
 constexpr std::array plainKeys{"duration", "gravityX", "gravityY", "drag", "endSize"};
 constexpr std::array variedKeys{"life",  "x",         "y",        "angle",
@@ -42,9 +44,9 @@ void applySetting(const Statement& setting, const PictureIndex& pictures, Effect
     const std::string& key = setting.keyword();
     const auto isAmong = [&key](const auto& keys) { return std::ranges::count(keys, key) > 0; };
     if (key == "texture") {
-        if (!pictures.find(plainImage, setting.word(1)))
-            setting.fail("there is no image \"" + setting.word(1) + "\"");
-        effect.texture = setting.word(1) + ".png";
+        if (!pictures.find(atlas, setting.word(1)))
+            setting.fail(std::string(atlas) + " has no picture \"" + setting.word(1) + "\"");
+        effect.texture = setting.word(1);
     } else if (key == "count") {
         if (setting.number(1) < 1 || setting.number(1) > maxCount)
             setting.fail("the count must be 1 to " + std::to_string(maxCount));
@@ -94,6 +96,8 @@ Effect turnedTowards(const Panel& panel, Effect effect) {
 
 void writeEmitter(const std::string& name, const Effect& effect, Outputs& outputs) {
     PropertyList list;
+    PropertyList::add(list.root(), "atlas", "string").text() =
+        (atlas + std::string(".atlas")).c_str();
     PropertyList::add(list.root(), "texture", "string").text() = effect.texture.c_str();
     PropertyList::add(list.root(), "count", "integer").text() = effect.count;
     for (const auto& [key, number] : effect.numbers)
