@@ -28,7 +28,7 @@ JNIEXPORT jint JNICALL Java_com_davurazorovodi_quorrin2_desktop_Engine_run(JNIEn
     engine::DesktopSettings settings;
     settings.engine.assetFolder = engine::toUtf8(env, assetFolder);
     settings.engine.dataFolder = engine::toUtf8(env, dataFolder);
-    settings.title = "Quorrin 2";
+    settings.title = "Quorrin2";
     settings.frame = {width, height};
     settings.onFirstFrame = [] { quorrin::tellHost(desktopEngine, "firstFrameShown"); };
     return engine::runOnDesktop(settings, [] { return std::make_unique<quorrin::GameApp>(); });
