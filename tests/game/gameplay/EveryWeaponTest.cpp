@@ -100,6 +100,18 @@ TEST_P(EveryWeapon, PlaysWithNothingMissing) {
     EXPECT_FALSE(game.dataFolder().read("sharePic.png").empty());
 }
 
+using UnknownWeapon = RoundTest;
+
+TEST_F(UnknownWeapon, FromAnEditedSaveGivesARoundWithoutFiguresThatStillEnds) {
+    game.startRound(WeaponId{99});
+    game.playUntil([&] { return round().kills >= 3; });
+    game.loseRound();
+    game.waitForResults();
+    game.tapButton(RoundTag::Share);
+    EXPECT_EQ(game.store().getInt(SaveKey::lifetimeKills), round().kills);
+    EXPECT_THAT(game.log().takeWarnings(), testing::Contains(testing::HasSubstr("stickman.json")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Round, EveryWeapon, testing::ValuesIn(playableWeapons()),
                          [](const auto& test) { return figureWord(test.param); });
 
