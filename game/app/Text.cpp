@@ -35,4 +35,11 @@ std::string brokenIntoLines(std::string_view text, int lines) {
     return broken;
 }
 
+std::string withThousandsMarks(int number) {
+    std::string digits = std::to_string(number);
+    for (auto end = std::ssize(digits) - 3; end > 0; end -= 3)
+        digits.insert(digits.begin() + end, ',');
+    return digits;
+}
+
 } // namespace quorrin

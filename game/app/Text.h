@@ -12,4 +12,7 @@ std::string upperCased(std::string text);
 /// points. Gives fewer lines when there are too few spaces.
 std::string brokenIntoLines(std::string_view text, int lines);
 
+/// A number that is not negative, with a comma before each group of three digits.
+std::string withThousandsMarks(int number);
+
 } // namespace quorrin

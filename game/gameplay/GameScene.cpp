@@ -84,7 +84,7 @@ bool GameScene::init() {
     if (!isMultiplayer)
         start();
     unpause();
-    CrossPlat::hasVideoAd(); // Being asked is the host's cue to fetch one for the results.
+    CrossPlat::hasVideoAd(); // The host expects the question with each round; the answer is unused.
     CrossPlat::loadQuests();
     gameApp.stopBGM();
     return true;

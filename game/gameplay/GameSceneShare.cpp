@@ -11,6 +11,7 @@
 #include "game/app/DoubleLabel.h"
 #include "game/app/GameApp.h"
 #include "game/app/Layout.h"
+#include "game/app/Text.h"
 #include "game/app/ZalvoPopup2.h"
 #include "game/bridge/CrossPlat.h"
 #include "game/bridge/Texts.h"
@@ -29,13 +30,6 @@ namespace {
 constexpr auto pictureFile = "sharePic.png";
 constexpr double pictureAspect = 0.61666667;
 constexpr std::size_t maxModeBytes = 49;
-
-std::string withThousandsMarks(int number) {
-    std::string digits = std::to_string(number);
-    for (auto end = std::ssize(digits) - 3; end > 0; end -= 3)
-        digits.insert(end, ",");
-    return digits;
-}
 
 std::string modeText(const GameScene& round) {
     const std::string name = round.weapon.season == Season::Halloween

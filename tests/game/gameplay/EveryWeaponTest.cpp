@@ -100,15 +100,14 @@ TEST_P(EveryWeapon, PlaysWithNothingMissing) {
     EXPECT_FALSE(game.dataFolder().read("sharePic.png").empty());
 }
 
-using UnknownWeapon = RoundTest;
-
-TEST_F(UnknownWeapon, FromAnEditedSaveGivesARoundWithoutFiguresThatStillEnds) {
+TEST(UnknownWeapon, FromAnEditedSaveGivesARoundWithoutFiguresThatStillEnds) {
+    GameHarness game;
     game.startRound(WeaponId{99});
-    game.playUntil([&] { return round().kills >= 3; });
+    game.playUntil([&] { return game.round().kills >= 3; });
     game.loseRound();
     game.waitForResults();
     game.tapButton(RoundTag::Share);
-    EXPECT_EQ(game.store().getInt(SaveKey::lifetimeKills), round().kills);
+    EXPECT_EQ(game.store().getInt(SaveKey::lifetimeKills), game.round().kills);
     EXPECT_THAT(game.log().takeWarnings(), testing::Contains(testing::HasSubstr("stickman.json")));
 }
 

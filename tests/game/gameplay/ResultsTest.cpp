@@ -3,6 +3,7 @@
 #include "engine/render/Image.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/ShootButton.h"
+#include "game/app/Text.h"
 #include "game/app/ZalvoPopup2.h"
 #include "game/bridge/Configuration.h"
 #include "game/bridge/HostEvents.h"
@@ -353,6 +354,15 @@ TEST_F(RewardBar, PaysCoinsWhenNoItemIsLeftToWin) {
     app().thiefPool.clear();
     finishRound(0, 300);
     EXPECT_EQ(app().coins, 100);
+}
+
+TEST(SharedScore, HasACommaBeforeEachThreeDigits) {
+    for (const auto& [score, shown] : {std::pair{0, "0"},
+                                       {999, "999"},
+                                       {1000, "1,000"},
+                                       {100000, "100,000"},
+                                       {1234567, "1,234,567"}})
+        EXPECT_EQ(withThousandsMarks(score), shown);
 }
 
 using Sharing = Results;
