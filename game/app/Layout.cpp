@@ -69,6 +69,10 @@ Sprite* addSprite(Node& parent, std::string_view picture, Vec2 position, int dep
     return sprite;
 }
 
+void removeNode(Node& node) {
+    node.removeFromParent();
+}
+
 void fadeInAfter(Node& node, float delay, float seconds) {
     node.setOpacity(0);
     node.runAction(action::sequence(action::delay(delay), action::fadeIn(seconds)));

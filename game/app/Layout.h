@@ -35,6 +35,8 @@ void placeOverLastLetter(engine::Node& node, const engine::Label& label);
 /// Adds a sprite of that frame or image.
 engine::Sprite* addSprite(engine::Node& parent, std::string_view picture, engine::Vec2 position,
                           int depth = 0);
+/// The last step of an effect that has played out.
+void removeNode(engine::Node& node);
 
 /// Makes the node transparent now, and opaque over `seconds` once `delay` has passed.
 void fadeInAfter(engine::Node& node, float delay, float seconds);

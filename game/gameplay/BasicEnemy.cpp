@@ -18,8 +18,9 @@ constexpr float entryLead = 0.2f; ///< The entry starts this long before the ene
 constexpr float aimingTime = 1;   ///< The aim starts this long before the shot.
 constexpr float thiefStay = 7.f / 6;
 constexpr float celebrationDelay = 0.5f;
-constexpr int partingCelebration =
-    4; ///< Played only once, except by those who stand on the ground.
+/// Played only once, except by those who stand on the ground.
+constexpr int partingCelebration = 4;
+constexpr float gameoverFadeTime = 0.5f;
 constexpr auto muzzleBone = "muzzleFlash";
 
 } // namespace
@@ -27,12 +28,16 @@ constexpr auto muzzleBone = "muzzleFlash";
 void BasicEnemy::reset(float) {
     laserDeathPending = false;
     isActive = false;
-    hitsLeft = 1;
-    frameCount = 0;
-    aimState = AimState::Arriving;
+    rearm();
     sendLivingSkeletonAway();
     skeleton->setOpacity(opaque);
     skeleton->setVisible(false);
+}
+
+void BasicEnemy::rearm() {
+    hitsLeft = 1;
+    frameCount = 0;
+    aimState = AimState::Arriving;
 }
 
 void BasicEnemy::sendLivingSkeletonAway() {
@@ -148,9 +153,7 @@ void BasicEnemy::kill() {
 void BasicEnemy::lazorzMiniReset() {
     laserDeathPending = true;
     isActive = true;
-    hitsLeft = 1;
-    frameCount = 0;
-    aimState = AimState::Arriving;
+    rearm();
     skeleton->stopAllActions();
 }
 
@@ -159,7 +162,7 @@ void BasicEnemy::gameover() {
     for (Skeleton* figure : {skeleton, deathSkeleton}) {
         figure->stopAllActions();
         figure->clearTracks();
-        figure->runAction(action::fadeOut(0.5f));
+        figure->runAction(action::fadeOut(gameoverFadeTime));
     }
 }
 

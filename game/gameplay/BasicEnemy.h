@@ -6,12 +6,14 @@ namespace quorrin {
 
 class PlayerCharacter;
 
+/// What a thief pays when he is shot.
+enum class Loot { Coins, Item, RareItem };
+
 /// The gunman or thief of one panel. It waits off screen, slides in when it is spawned, and is
 /// used again for the whole round. Its deaths are played by a second skeleton, so that the living
 /// one is free at once.
 class BasicEnemy : public Fighter {
 public:
-    enum class Loot { Coins, Item, RareItem };
     enum class AimState { Arriving, Aiming, Fired };
 
     // Building. Each of these leaves the enemy waiting.
@@ -33,6 +35,9 @@ public:
     bool canBeHit() const { return isActive && hitsLeft > 0; }
     /// Takes a shot at this enemy's panel. False when it was a miss.
     bool hasBeenHit();
+
+    /// Its panel's letter, which ends the names of its particle files.
+    std::string getLetterAppendage() const { return panelLetter(panel); }
 
     // What the round announces shortly after a thief has fallen: coins, an item, a rare item.
     void thiefItemSfx1(float);
@@ -61,6 +66,12 @@ public:
     engine::Skeleton* deathSkeleton = nullptr;
 
 private:
+    /// In seconds from the kill.
+    struct DeathTimes {
+        float fading;
+        float over;
+    };
+
     // BasicEnemyBuild.cpp
     void rebuild(bool thief);
     void destroyGraphics();
@@ -79,34 +90,42 @@ private:
     void rocketsShot();
     void projectileShot();
     void kill();
+    void rearm();
     void lazorzMiniReset();
+    void sendLivingSkeletonAway();
 
     // BasicEnemyDeaths.cpp
     void playDeathAnimation();
     void thiefDeath();
-    void startDeath(const std::string& name, float secondsBeforeFading, float length);
+    void startDeath(const std::string& name, DeathTimes times);
     void clearDeathSkeleton();
     void showDeath(const std::string& name);
     void playLazorzDeathAnimWithName(const std::string& name);
-    void sendLivingSkeletonAway();
     void resetDeath(float);
+    void announceItem(bool rare);
+
+    // BasicEnemyWounds.cpp
     void selectDeathParticle();
     void basicDeath();
     void paintballDeath();
-    void explosiveDeath();
+    void lazorzDeath() {} ///< Nothing: the player's beam brings its own sparks.
+    void rocketsDeath();
+    void handcannonsDeath() { rocketsDeath(); } ///< Only its particles and its sound differ.
     void xmasDeath();
     void addPaintSpatter(engine::Color paint);
-    void playHitSfx(const char* word, int first, int last);
-    void announceItem(bool rare);
+    void playHitSfx(int variations, const char* word) { playHitSfxFullRange(1, variations, word); }
+    void playHitSfxFullRange(int first, int last, const char* word);
 
     engine::Emitter* weaponParticle = nullptr;
     engine::Emitter* secondParticle = nullptr; ///< Only for the weapons that explode.
     std::string weaponWord;                    ///< Ends a thief's death animations.
-    engine::Vec2 startPos;
+    std::string entryDeathPrefix;              ///< Begins a gunman's, until he aims.
+    std::string aimDeathPrefix;
+    engine::Vec2 startPos; ///< Where it waits, off screen.
     engine::Vec2 endPos;
     int hitsLeft = 1;
-    int deathIndex = 0;
-    int frameCount = 0;
+    int deathIndex = 0; ///< The number of its last death as a gunman.
+    int frameCount = 0; ///< Since the spawn.
     float lastFrameTime = 0;
 };
 

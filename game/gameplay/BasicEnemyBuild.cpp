@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float edgeMargin = 0.02f * 0.33f;
+constexpr float edgeMargin = 0.02f * 0.33f; ///< Of the screen's height.
 constexpr float longBarrelScale = 0.6f;
 constexpr int halloweenSkins = 3;
 constexpr int questSkin = 1;
@@ -31,10 +31,6 @@ constexpr std::array rowLayouts{
     RowLayout{"bottom", edgeMargin, 0.2f},
 };
 
-std::size_t rowIndex(int panel) {
-    return static_cast<std::size_t>(rowOf(panel));
-}
-
 } // namespace
 
 void BasicEnemy::setupWithPanel(int ownPanel, bool thief) {
@@ -43,6 +39,11 @@ void BasicEnemy::setupWithPanel(int ownPanel, bool thief) {
     questTarget = false;
     deathIndex = 0;
     particleBoneName = thief ? weapon.thiefBone : weapon.gunmanBone;
+
+    // The festive deaths suit any pose.
+    const bool festive = weapon.wound == Wound::Festive;
+    entryDeathPrefix = festive ? "shot" : "shotEntry";
+    aimDeathPrefix = festive ? "shot" : "shotAim";
 
     const char* borrowedWord = thief ? weapon.thiefWord : weapon.gunmanWord;
     const std::string word = borrowedWord ? borrowedWord : weaponName(weaponId);
@@ -110,13 +111,14 @@ void BasicEnemy::choosePositions() {
 
 void BasicEnemy::buildParticles() {
     const float uiScale = gameApp.uiScale;
-    weaponParticle = addEmitter(particleFile(weapon.particleWord, panel),
+    const std::string letter = getLetterAppendage();
+    weaponParticle = addEmitter(particleFile(weapon.particleWord, letter),
                                 (weapon.longBarrel ? longBarrelScale : 1) * uiScale,
                                 weapon.particleInFront ? overFigure : behindFigure);
     if (weapon.wound == Wound::Rocket)
-        secondParticle = addEmitter(particleFile(rocketBloodWord, panel), uiScale, underSpray);
+        secondParticle = addEmitter(particleFile(rocketBloodWord, letter), uiScale, underSpray);
     else if (weapon.wound == Wound::Cannon)
-        secondParticle = addEmitter(particleFile(cannonBlastWord, panel), 2 * uiScale, underSpray);
+        secondParticle = addEmitter(particleFile(cannonBlastWord, letter), 2 * uiScale, underSpray);
 }
 
 void BasicEnemy::applyHalloweenSkin() {

@@ -37,8 +37,8 @@ bool moveToBone(Node& node, const Skeleton& figure, std::string_view bone) {
 
 } // namespace
 
-std::string particleFile(std::string_view word, int panel) {
-    return std::string(word) + panelLetter(panel) + ".plist";
+std::string particleFile(std::string_view word, std::string_view letter) {
+    return std::string(word).append(letter) + ".plist";
 }
 
 Fighter::Fighter()
@@ -76,11 +76,13 @@ void Fighter::fitProjectile(Sprite& projectile) const {
 }
 
 void Fighter::fly(Sprite& projectile, Vec2 to, float seconds, std::function<void()> onArrival) {
-    auto steps = action::listOf(action::moveTo(seconds, to));
-    if (onArrival)
-        steps.push_back(action::call(std::move(onArrival)));
-    steps.push_back(action::removeSelf());
-    projectile.runAction(action::sequenceOf(std::move(steps)));
+    auto arrive = [&projectile, then = std::move(onArrival)] {
+        if (then)
+            then();
+        removeNode(projectile);
+    };
+    projectile.runAction(
+        action::sequence(action::moveTo(seconds, to), action::call(std::move(arrive))));
 }
 
 void Fighter::playAtWound(Emitter& spray) {
@@ -89,12 +91,12 @@ void Fighter::playAtWound(Emitter& spray) {
 
 void Fighter::followWound(Emitter& spray) {
     playAtWound(spray);
-    followingSpray = &spray;
+    deathParticle = &spray;
     schedule(&Fighter::particlePosUpdate);
 }
 
 void Fighter::particlePosUpdate(float) {
-    moveToBone(*followingSpray, *woundedSkeleton, particleBoneName);
+    moveToBone(*deathParticle, *woundedSkeleton, particleBoneName);
 }
 
 Color Fighter::paintWound(Emitter& spray) {
@@ -104,9 +106,9 @@ Color Fighter::paintWound(Emitter& spray) {
     return paint;
 }
 
-void Fighter::uziDeath(int sprayPanel, float size) {
+void Fighter::uziDeath(std::string_view letter, float size) {
     cleanParticles();
-    burstFile = particleFile("uzi", sprayPanel);
+    burstFile = particleFile(burstWord, letter);
     burstScale = size;
     schedule(&Fighter::uziDeathUpdate, burstInterval);
     schedule(&Fighter::multiParticleUpdate);

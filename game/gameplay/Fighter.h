@@ -55,8 +55,8 @@ protected:
     void followWound(engine::Emitter& spray);
     /// Gives the stain and the spray one colour drawn at random, and returns it.
     engine::Color paintWound(engine::Emitter& spray);
-    /// Five sprays in quick succession, each on a bone of its own, turned as for `sprayPanel`.
-    void uziDeath(int sprayPanel, float size);
+    /// Five sprays in quick succession, each on a bone of its own.
+    void uziDeath(std::string_view letter, float size);
     /// Stops following, and removes the five sprays.
     void cleanParticles();
 
@@ -70,15 +70,16 @@ private:
     void uziDeathUpdate(float);
     void multiParticleUpdate(float);
 
-    engine::Emitter* followingSpray = nullptr;
-    std::vector<engine::Emitter*> deathParticles;
+    engine::Emitter* deathParticle = nullptr;     ///< The one spray that follows the wound.
+    std::vector<engine::Emitter*> deathParticles; ///< The five of an automatic weapon.
     std::string burstFile;
     float burstScale = 1;
 };
 
-/// The name of a particle effect in the variant that is turned for a panel.
-std::string particleFile(std::string_view word, int panel);
+/// The name of a particle effect in the variant that is turned for the panel of that letter.
+std::string particleFile(std::string_view word, std::string_view letter);
 
+inline constexpr auto burstWord = "uzi";
 inline constexpr auto rocketBloodWord = "rocketsBlood";
 inline constexpr auto cannonBlastWord = "handcannon";
 inline constexpr auto rocketFireFile = "rocketsFire.plist";

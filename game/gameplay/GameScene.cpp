@@ -32,6 +32,9 @@ namespace {
 
 /// Of the screen's width. The strip left in the middle, where the player stands, takes no taps.
 constexpr float tapPanelWidth = 0.45f;
+constexpr int bonusRoundFactor = 2;
+constexpr float readySignDelay = 0.1f;
+constexpr float farOffScreen = -2000;
 
 } // namespace
 
@@ -77,8 +80,9 @@ bool GameScene::init() {
     addScoreLine();
     addPauseButton();
     addPauseMenu();
+    addUnpauser();
     addCentreLabel();
-    preloadRoundSounds(weapon);
+    loadSound();
     warmUpParticles();
 
     if (!isMultiplayer)
@@ -104,7 +108,7 @@ void GameScene::modeSpecificSetup() {
 void GameScene::checkBonusRoundStatus() {
     if (!std::exchange(gameApp.bonusRoundReady, false))
         return;
-    coinMultiplier *= 2;
+    coinMultiplier *= bonusRoundFactor;
     gameApp.showPostBonusPopup = true;
 }
 
@@ -126,6 +130,7 @@ void GameScene::addBackground() {
 
 void GameScene::addFrostStrips() {
     constexpr float stretch = 1.25f;
+    constexpr Opacity frostOpacity = 200;
     const float columnWidth = stretch * widthOf(*create<Sprite>(lookOf(weapon.season).tile));
     const int columns =
         columnWidth > 0 ? static_cast<int>(std::ceil(visibleSize.width / columnWidth)) : 0;
@@ -134,7 +139,7 @@ void GameScene::addFrostStrips() {
         Sprite* strip = addSprite(*this, "bgTileXmasGradient.png", {}, RoundDepth::frost);
         strip->setAnchorPoint(corner);
         strip->setScaleX(stretch);
-        strip->setOpacity(200);
+        strip->setOpacity(frostOpacity);
         return strip;
     };
     for (int column = 0; column < columns; ++column) {
@@ -150,7 +155,7 @@ void GameScene::addTapPanels() {
     for (int panel = 0; panel < panelCount; ++panel) {
         // Each lies against its own part of the screen's edge.
         const Vec2 corner{isLeftPanel(panel) ? 0.f : 1.f,
-                          1 - 0.5f * static_cast<float>(rowOf(panel))};
+                          1 - 0.5f * static_cast<float>(rowIndex(panel))};
         Node* area = tapPanels[panel] = create<Node>();
         area->setContentSize(
             {tapPanelWidth * visibleSize.width, visibleSize.height / panelsPerSide});
@@ -204,7 +209,7 @@ void GameScene::addScoreLine() {
 
     missDisplay = create<MissDisplay>();
     missDisplay->setY(scoreLabel->getPositionY() - (gameApp.useTtfFont ? 0.975f : 0.75f) * height);
-    addChild(missDisplay, RoundDepth::hud);
+    addChild(missDisplay, RoundDepth::hud); // Next to the pause button, to share its draw call.
 }
 
 void GameScene::addCentreLabel() {
@@ -218,11 +223,26 @@ void GameScene::addCentreLabel() {
     coinSprite->setVisible(false);
 }
 
+/// All that this round can play, so that no shot waits for a file.
+void GameScene::loadSound() {
+    preloadVariations(missWord, missVariations);
+    if (!weapon.shotSoundWord)
+        return;
+
+    preloadVariations(weapon.shotSoundWord);
+    gameApp.preloadSfx(weapon.enemyFireSound);
+    preloadVariations(std::string(enemyHitPrefix) + weapon.enemyHitWord);
+    if (weapon.wound == Wound::Paint)
+        preloadVariations(std::string(enemyHitPrefix) + paintHitWord);
+    if (weapon.reloadsAudibly)
+        gameApp.preloadSfx(reloadSound);
+}
+
 void GameScene::warmUpParticles() {
     if (!weapon.warmUpParticle)
         return;
     auto* emitter = create<Emitter>(weapon.warmUpParticle);
-    emitter->setPositionY(-2000);
+    emitter->setPositionY(farOffScreen);
     emitter->removeWhenFinished();
     addChild(emitter);
 }
@@ -232,7 +252,7 @@ void GameScene::start() {
     if (tutorialActive)
         beginTutorial();
     else
-        scheduleOnce(&GameScene::postTuteBeginGame, 0.1f);
+        scheduleOnce(&GameScene::postTuteBeginGame, readySignDelay);
 }
 
 } // namespace quorrin

@@ -29,6 +29,7 @@ class MissDisplay;
 class PlayerCharacter;
 class ShootButton;
 class Unpauser;
+enum class Loot;
 enum class TextKind;
 
 /// The tags of the game layer's children. A button's tag says what it does.
@@ -116,7 +117,10 @@ public:
     /// Leaves for `sceneChangeTarget`, unless a daily streak has to be claimed first.
     void attemptSceneChange();
     void noToExtraLife();
+    void showVideoAd();
+    /// Saves the score picture, and asks whether to `showShareSheet`.
     void takeScoreScreenshot();
+    void showShareSheet();
     void closedShareSheet();
 
     // The host's reports
@@ -156,7 +160,9 @@ public:
     int thiefItemDrops = 0;
     int rareThiefItemDrops = 0;
     std::vector<float> reactionTimes; ///< In hundredths of a second.
+    float averageReaction = 0;        ///< Their mean, once the results are built.
 
+    // Waves, and the thieves of the whole round
     WaveCreator waveCreator;
     int thievesSpawned = 0;
     int extraThieves = 0;
@@ -207,11 +213,13 @@ protected:
     void showResultsCoin(const engine::Label& label, float share);
 
 private:
-    /// The taps that make up one shot.
+    /// One or two of these make up a shot.
     struct Tap {
         int panel = noPanel;
         engine::Vec2 place;
     };
+    enum class TutorialStage { OneEnemy, TwoEnemies };
+    /// Miss marks and reaction tags are made once, and used in turn.
     static constexpr std::size_t marksInTurn = 6;
 
     // GameScene.cpp
@@ -224,6 +232,7 @@ private:
     void addCentreLabel();
     void addBackground();
     void addFrostStrips();
+    void loadSound();
     void warmUpParticles();
     void start();
 
@@ -257,13 +266,15 @@ private:
     // GameSceneScore.cpp
     void countKill(const BasicEnemy& enemy);
     void showReactionLabelAndAddScore(const BasicEnemy& enemy);
-    void killedThief(const BasicEnemy& thief);
+    void killedThief(Loot lootKind);
+    std::string scoreText() const;
     void payCoins(int amount);
     void payCoinsWithMessage(int amount);
 
     // GameScenePause.cpp
     void addPauseButton();
     void addPauseMenu();
+    void addUnpauser();
     bool pauseButtonTapHandler(engine::Vec2 location);
     bool pauseMenuTapHandler(ShootButton& button, engine::Vec2 location);
     void freeze(bool frozen);
@@ -275,6 +286,8 @@ private:
     void yesToExtraLife();
     void awardThiefItems();
     void queueOneOffPopups();
+
+    // GameSceneExits.cpp
     void changeSceneSoon(SceneChange target);
     void visitStore();
 
@@ -283,12 +296,18 @@ private:
     void addResultsPanel(NodeList& fadeIns);
     void addResultsTitle(NodeList& fadeIns);
     void addRoundCoins(NodeList& fadeIns);
-    /// Returns the heading of the last row.
-    const DoubleLabel& addScoreRows(NodeList& fadeIns);
-    int updateBestScore();
-    float calculateAverageTotalReaction() const;
     void addRewardBar(const DoubleLabel* lastRow, NodeList& fadeIns);
     void finishExp();
+
+    // GameSceneResultsRows.cpp
+    DoubleLabel* addRowLabel(std::string_view text, engine::Vec2 place, engine::Color colour,
+                             float size, NodeList& fadeIns);
+    void addFinalScore(NodeList& fadeIns);
+    /// Best score, world rank and reaction time. Returns the heading of the last.
+    const DoubleLabel& addDetailRows(NodeList& fadeIns);
+    float rowScale() const;
+    int updateBestScore();
+    void calculateAverageTotalReaction();
 
     // GameSceneResultsButtons.cpp
     void addResultsButtons();
@@ -306,7 +325,7 @@ private:
 
     Tap firstTap;
     Tap secondTap;
-    bool firstTutorialEnemyShot = false;
+    TutorialStage tutorialStage = TutorialStage::OneEnemy;
     int thiefBonusPoints = 0; ///< Towards the next extra thief.
     int coinBonusPoints = 0;  ///< Towards the next coins for points.
 
@@ -314,7 +333,7 @@ private:
     std::array<engine::Skeleton*, marksInTurn> reactionTags{};
     std::size_t nextMissMark = 0;
     std::size_t nextReactionTag = 0;
-    int thiefItemIcons = 0;
+    int thiefItemIcons = 0; ///< How many stand beside the score line.
 
     engine::Node* popupHolder = nullptr;
     Unpauser* unpauserNode = nullptr;

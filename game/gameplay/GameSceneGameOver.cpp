@@ -1,20 +1,17 @@
 #include "game/gameplay/GameScene.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/GameApp.h"
 #include "game/app/ShootButton.h"
-#include "game/app/UpCalls.h"
 #include "game/app/ZalvoPopup2.h"
 #include "game/bridge/CrossPlat.h"
 #include "game/bridge/GameCenterVantrel.h"
 #include "game/bridge/Texts.h"
 #include "game/gameplay/BasicEnemy.h"
 #include "game/gameplay/PlayerCharacter.h"
-#include "game/gameplay/Unpauser.h"
 
-// From the enemy's shot to the next scene:
+// From the enemy's shot to the end of the results:
 //   0.0 s  play ends, and the score is posted
 //   1.0 s  the results are built unseen, and the statistics are saved
 //   3.0 s  the extra life is offered, which stops the clock until it is answered
@@ -28,6 +25,7 @@ using namespace engine;
 
 namespace {
 
+constexpr float playerFallTime = 1;
 constexpr int scoreForExtraLife = 150;
 constexpr int coinsPerVideo = 25;
 constexpr int roundsBeforeShareReminder = 10;
@@ -53,7 +51,7 @@ void GameScene::enemyFired(BasicEnemy* enemy) {
     }
     enemyFireSfx();
     player->shotBy(enemy->panel);
-    scheduleOnce(&GameScene::enemyFiredPart2, 1);
+    scheduleOnce(&GameScene::enemyFiredPart2, playerFallTime);
 }
 
 void GameScene::enemyFireSfx() {
@@ -94,8 +92,7 @@ void GameScene::attemptShowInterstitial() {
 }
 
 void GameScene::yesToExtraLife() {
-    // Held until the host reports, so that the bar does not spend kills which may yet be carried
-    // on.
+    // Until the host reports: the bar must not spend kills that may yet be carried on.
     Engine::get().pause();
     CrossPlat::showVideoAdExtraLife();
 }
@@ -182,59 +179,6 @@ void GameScene::queueOneOffPopups() {
                     .body = localised("USE_SHARE_BODY"),
                     .itemFrame = "shareDroidicon.png"});
     }
-}
-
-void GameScene::restartPressed() {
-    buttonsEnabled = false;
-    changeSceneSoon(SceneChange::Restart);
-}
-
-void GameScene::quitPressed() {
-    buttonsEnabled = false;
-    changeSceneSoon(SceneChange::FrontEnd);
-}
-
-void GameScene::changeSceneSoon(SceneChange target) {
-    sceneChangeTarget = target;
-    // Runs on the Unpauser, because a paused layer would hold the delay.
-    unpauser().runAction(action::after(ShootButton::shotSeconds, [this] { attemptSceneChange(); }));
-}
-
-void GameScene::attemptSceneChange() {
-    // A second press must not take the streak panel, and its reward, away with the scene. Closing
-    // the panel leads back here.
-    if (gameApp.openPanel)
-        return;
-    if (isPaused())
-        unpause();
-    buttonsEnabled = true;
-
-    if (resultsComplete && gameApp.hasDailyStreak()) {
-        gameApp.claimStreak();
-        return;
-    }
-    switch (sceneChangeTarget) {
-    case SceneChange::Restart:
-        return resetScene(0);
-    case SceneChange::FrontEnd:
-        return quitScene();
-    case SceneChange::Store:
-        return visitStore();
-    }
-}
-
-void GameScene::resetScene(float) {
-    gameApp.resetExtraLife();
-    Engine::get().replaceScene(createScene());
-}
-
-void GameScene::quitScene() {
-    Engine::get().replaceScene(upcall::createFrontEndScene());
-}
-
-void GameScene::visitStore() {
-    gameApp.frontEndStartState = FrontEndStates::StoreHome;
-    quitScene();
 }
 
 } // namespace quorrin

@@ -21,7 +21,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Color restartColour{252, 144, 3};
 constexpr Opacity dimmed = 20;
 
 } // namespace
@@ -48,7 +47,7 @@ void GameScene::addPauseMenu() {
         return button;
     };
     resumeButton = addButton("play", Colour::green, RoundTag::Resume);
-    restartButton = addButton("restart", restartColour, RoundTag::Restart);
+    restartButton = addButton("restart", Colour::buttonOrange, RoundTag::Restart);
     backButton = addButton("back", Colour::red, RoundTag::Back);
 
     scaleToHeight(*resumeButton, 0.2f * visibleSize.height);
@@ -59,13 +58,16 @@ void GameScene::addPauseMenu() {
     shift(*backButton, {spacing, 0});
     if (gameApp.showPostBonusPopup)
         restartButton->setOpacity(dimmed); // A bonus round has one try.
+}
 
+void GameScene::addUnpauser() {
     pauseLabel = makeLabel("", Colour::flame);
     pauseLabel->setVisible(false);
     addChild(pauseLabel, RoundDepth::menu);
 
-    unpauserNode = create<Unpauser>(*this, *pauseLabel);
+    unpauserNode = create<Unpauser>(*this);
     addChild(unpauserNode);
+    unpauserNode->setup(*pauseLabel);
 }
 
 bool GameScene::pauseButtonTapHandler(Vec2 location) {
@@ -82,6 +84,9 @@ bool GameScene::pauseButtonTapHandler(Vec2 location) {
 bool GameScene::pauseMenuTapHandler(ShootButton& button, Vec2 location) {
     if (!buttonsEnabled || !isFullyShown(button) || !button.getBoundingBox().contains(location))
         return false;
+
+    if (button.hasTag(RoundTag::Resume) && !isPaused())
+        return true;
 
     button.shot(location);
     if (button.hasTag(RoundTag::Restart))

@@ -11,82 +11,24 @@
 #include "game/bridge/Texts.h"
 #include "game/gameplay/KillRewardBar.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <numeric>
-
 namespace quorrin {
 
 using namespace engine;
 
 namespace {
 
+// In seconds from when the panel is built
+constexpr float backdropDelay = 2;
+constexpr float offerDelay = 2;
+constexpr float barDelay = 2.5f;
+
+constexpr float backdropFadeTime = 1;
 constexpr float fadeInTime = 0.5f;
-constexpr Color bestColour{0, 189, 22};
-constexpr Color rankColour{42, 114, 245};
-
-struct ResultRow {
-    std::string heading;
-    std::string value;
-    Color colour;
-    NodeTag tag{};
-};
-
-std::string reactionText(float hundredths) {
-    if (hundredths <= 0)
-        return localised("NA");
-    std::array<char, 32> seconds{};
-    std::snprintf(seconds.data(), seconds.size(), "%.2f ", hundredths / 100);
-    return seconds.data() + localised("SECS");
-}
-
-/// How far apart headings and values stand, in widths of "SCORE:". Wordy languages get more room.
-float columnSpread(std::size_t longestHeading, std::size_t scoreWord) {
-    float spread = 0.7f;
-    for (const std::size_t bytes : {14, 16, 18}) {
-        if (longestHeading > bytes)
-            spread += 0.1f;
-    }
-    if (scoreWord < 5)
-        spread += 0.1f;
-    return 1.5f * spread;
-}
-
-void layOutRowLabel(Node& label, Vec2 place, Vec2 anchorAt, float size, float widest) {
-    label.setAnchorPoint(anchorAt);
-    label.setPosition(place);
-    label.setScale(size);
-    capWidth(label, widest);
-}
-
-float widestRowLabel(bool wideScreen) {
-    return wideScreen ? 0.285f : 0.35f;
-}
+constexpr float coinFadeInTime = 0.2f; ///< Faster than the letter that it hides.
+/// Just before the buttons have faded in far enough to take a tap.
+constexpr float achievementDelay = 0.45f;
 
 } // namespace
-
-DoubleLabel* GameScene::makeDoubleLabel(std::string_view text, Vec2 place, Color colour,
-                                        TextAlignment alignment, Vec2 anchorAt, float size,
-                                        NodeList& fadeIns) const {
-    DoubleLabel* label = makeLabel(text, colour);
-    label->setHorizontalAlignment(alignment);
-    layOutRowLabel(*label, place, anchorAt, size,
-                   widestRowLabel(gameApp.is169Aspect() || gameApp.isXAspect()) *
-                       visibleSize.width);
-    fadeIns.push_back(label);
-    return label;
-}
-
-DoubleLabel2* GameScene::makeDoubleLabel2(std::string_view text, Vec2 place, Color colour,
-                                          TextAlignment alignment, Vec2 anchorAt, float size,
-                                          NodeList& fadeIns, TextKind kind) const {
-    DoubleLabel2* label = makeLabel2(text, colour, white, kind);
-    label->setAlignment(alignment);
-    layOutRowLabel(*label, place, anchorAt, size,
-                   widestRowLabel(gameApp.is169Aspect()) * visibleSize.width);
-    fadeIns.push_back(label);
-    return label;
-}
 
 void GameScene::fadeInWithResults(const NodeList& nodes) {
     for (Node* node : nodes) {
@@ -109,7 +51,7 @@ void GameScene::showResultsCoin(const Label& label, float share) {
     placeOverLastLetter(*coinSprite, label);
     coinSprite->setDepth(RoundDepth::results + 1);
     coinSprite->setVisible(true);
-    fadeInAfter(*coinSprite, resultsFadeInDelay, 0.2f); // Faster than the letter that it hides.
+    fadeInAfter(*coinSprite, resultsFadeInDelay, coinFadeInTime);
 }
 
 void GameScene::createPanelGrid() {
@@ -119,7 +61,8 @@ void GameScene::createPanelGrid() {
     const DoubleLabel* lastRow = nullptr;
     if (!isMultiplayer) {
         addRoundCoins(fadeIns);
-        lastRow = &addScoreRows(fadeIns);
+        addFinalScore(fadeIns);
+        lastRow = &addDetailRows(fadeIns);
     }
     addResultsButtons();
     addRewardBar(lastRow, fadeIns);
@@ -127,9 +70,9 @@ void GameScene::createPanelGrid() {
 
     using namespace action;
     pauseOverlay->setOpacity(0);
-    pauseOverlay->runAction(sequence(delay(2), show(), fadeIn(1)));
-    runAction(sequence(after(2, [this] { attemptShowInterstitial(); }),
-                       after(0.5f, [this] { rewardBar->beginExp(kills); })));
+    pauseOverlay->runAction(sequence(delay(backdropDelay), show(), fadeIn(backdropFadeTime)));
+    runAction(sequence(after(offerDelay, [this] { attemptShowInterstitial(); }),
+                       after(barDelay - offerDelay, [this] { rewardBar->beginExp(kills); })));
 }
 
 void GameScene::addResultsPanel(NodeList& fadeIns) {
@@ -177,70 +120,6 @@ void GameScene::addRoundCoins(NodeList& fadeIns) {
     showResultsCoin(*sum, gameApp.useTtfFont ? 0.825f : 0.725f);
 }
 
-const DoubleLabel& GameScene::addScoreRows(NodeList& fadeIns) {
-    const auto addLabel = [&](std::string_view text, Vec2 place, Color colour, float size,
-                              NodeTag role = {}) {
-        DoubleLabel* label = makeDoubleLabel(text, place, colour, TextAlignment::Left,
-                                             anchor::middleLeft, size, fadeIns);
-        addChild(label, RoundDepth::results, role);
-        return label;
-    };
-    const float titleHeight = heightOf(*resultsTitle);
-    const float titleLineHeight = std::max(resultsTitle->getContentSize().height, 1.f);
-    const float scoreScale =
-        (gameApp.useTtfFont ? 0.8f : 1) * 0.22f * resultsPanel.bounds.height / titleLineHeight;
-    const std::string scoreWord = localised("SCORE");
-    float y = 0.735f * visibleSize.height;
-
-    // Sized on five digits, so that every score is shown equally large.
-    DoubleLabel* scoreLine =
-        addLabel("99999", {resultsPanel.bounds.centre().x, y}, RoundColour::score, scoreScale);
-    scoreLine->setAnchorPoint(anchor::middle);
-    scoreLine->setString(scoreWord + ": " + std::to_string(score));
-
-    const std::array rows{
-        ResultRow{localised("BEST"), std::to_string(updateBestScore()), bestColour},
-        ResultRow{localised("WORLD_RANK"), localised("SEARCHING"), rankColour, RoundTag::RankLabel},
-        ResultRow{localised("AVG_REACTION"), reactionText(calculateAverageTotalReaction()),
-                  Colour::flame},
-    };
-    std::size_t longestHeading = 0;
-    for (const ResultRow& row : rows)
-        longestHeading = std::max(longestHeading, row.heading.size());
-
-    NodeList unseen;
-    const float wordWidth = widthOf(
-        *makeDoubleLabel(scoreWord + ':', {}, white, TextAlignment::Left, {}, scoreScale, unseen));
-    const float spread = columnSpread(longestHeading, scoreWord.size()) * wordWidth;
-    const float gap = 0.25f * titleHeight;
-    const float rowHeight = 0.5f * (gameApp.useTtfFont ? 1.05f : 1) * titleHeight;
-
-    const DoubleLabel* heading = nullptr;
-    y -= rowHeight;
-    for (const ResultRow& row : rows) {
-        y -= rowHeight;
-        heading = addLabel(row.heading + ':', {visibleSize.width / 2 - gap - 0.75f * spread, y},
-                           row.colour, scoreScale / 2);
-        addLabel(row.value, {visibleSize.width / 2 + gap + 0.25f * spread, y}, row.colour,
-                 scoreScale / 2, row.tag);
-    }
-    rankLabel()->addTouchListener([this](Vec2 location) { return rankLabelTapHandler(location); });
-    return *heading;
-}
-
-int GameScene::updateBestScore() {
-    const int best = gameApp.store.getInt(bestScoreKey);
-    if (score > best && !bestScoreKey.empty())
-        gameApp.setNewBest(bestScoreKey, score);
-    return std::max(best, score);
-}
-
-float GameScene::calculateAverageTotalReaction() const {
-    if (reactionTimes.empty())
-        return 0;
-    return std::accumulate(reactionTimes.begin(), reactionTimes.end(), 0.f) / reactionTimes.size();
-}
-
 void GameScene::addRewardBar(const DoubleLabel* lastRow, NodeList& fadeIns) {
     KillRewardBar::Placement placement{.panel = resultsPanel.bounds,
                                        .textScale = 0.4f * resultsTitle->getScaleX(),
@@ -265,8 +144,7 @@ void GameScene::finishExp() {
         node->setVisible(true);
         node->runAction(action::fadeIn(fadeInTime));
     }
-    // Just before the buttons have faded in far enough to take a tap.
-    scheduleOnce(&GameScene::achievementCheck, 0.45f);
+    scheduleOnce(&GameScene::achievementCheck, achievementDelay);
 }
 
 } // namespace quorrin

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
+#include "game/app/Colours.h"
 #include "game/app/DoubleLabel.h"
 #include "game/app/GameApp.h"
 #include "game/app/Layout.h"
@@ -16,12 +17,14 @@ using namespace engine;
 namespace {
 
 constexpr Color shareColour{52, 87, 233};
-constexpr Color customiseColour{63, 212, 234};
 constexpr Color rewardColour{255, 227, 64};
 constexpr Color captionColour{171, 152, 0};
 
+// Of the screen's height
 constexpr float smallButtonHeight = 0.175f;
 constexpr float playAgainHeight = 0.25f;
+
+constexpr int captionDepth = 2;
 constexpr int roundsBetweenVideos = 2;
 
 /// Writes on the reward button, in the button's own space.
@@ -72,7 +75,7 @@ private:
     }
 
     void add(Node* node) {
-        button.addChild(node, 2);
+        button.addChild(node, captionDepth);
         nodes.push_back(node);
     }
 
@@ -102,7 +105,7 @@ void GameScene::addResultsButtons() {
 
     ShootButton* share = addResultsButton("shareDroid", shareColour, RoundTag::Share);
     scaleToHeight(*share, smallButtonHeight * visibleSize.height);
-    ShootButton* customise = addResultsButton("customise", customiseColour, RoundTag::Customise);
+    ShootButton* customise = addResultsButton("customise", Colour::buttonCyan, RoundTag::Customise);
     customise->setScale(share->getScaleX());
     customise->setPosition(onBottomEdge(0) + Vec2{inset.x, 0});
     customise->createNewLabel();
@@ -185,13 +188,17 @@ bool GameScene::rewardButtonTapHandler(ShootButton& button, Vec2 location) {
 
     button.shot(location);
     if (button.hasTag(RoundTag::EarnCoins)) {
-        CrossPlat::showVideoAd();
+        showVideoAd();
     } else {
         engine::log("Gift button pressed");
         gameApp.claimFreeGift();
         button.setVisible(false);
     }
     return true;
+}
+
+void GameScene::showVideoAd() {
+    CrossPlat::showVideoAd();
 }
 
 } // namespace quorrin

@@ -49,7 +49,7 @@ void GameScene::countKill(const BasicEnemy& enemy) {
         ++questKills;
     showReactionLabelAndAddScore(enemy);
     if (enemy.isThief)
-        killedThief(enemy);
+        killedThief(enemy.lootKind);
 }
 
 void GameScene::showReactionLabelAndAddScore(const BasicEnemy& enemy) {
@@ -64,20 +64,19 @@ void GameScene::showReactionLabelAndAddScore(const BasicEnemy& enemy) {
     reactionTag->setOpacity(opaque);
     reactionTag->setToSetupPose();
     reactionTag->setAnimation(0, rating.animation, false);
-    reactionTag->setPosition(
-        {(isLeftPanel(enemy.panel) ? 0.25f : 0.75f) * visibleSize.width,
-         reactionTagHeights[static_cast<std::size_t>(rowOf(enemy.panel))] * visibleSize.height});
+    reactionTag->setPosition({(isLeftPanel(enemy.panel) ? 0.25f : 0.75f) * visibleSize.width,
+                              reactionTagHeights[rowIndex(enemy.panel)] * visibleSize.height});
 }
 
-void GameScene::killedThief(const BasicEnemy& thief) {
-    switch (thief.lootKind) {
-    case BasicEnemy::Loot::Coins:
+void GameScene::killedThief(Loot lootKind) {
+    switch (lootKind) {
+    case Loot::Coins:
         payCoins(coinsPerThief * coinMultiplier); // The thief announces them as he falls.
         break;
-    case BasicEnemy::Loot::Item:
+    case Loot::Item:
         ++thiefItemDrops;
         break;
-    case BasicEnemy::Loot::RareItem:
+    case Loot::RareItem:
         ++rareThiefItemDrops;
         break;
     }
@@ -85,7 +84,7 @@ void GameScene::killedThief(const BasicEnemy& thief) {
 
 void GameScene::addToScore(int points) {
     score += points;
-    scoreLabel->setString(localised("SCORE") + ": " + std::to_string(score));
+    scoreLabel->setString(scoreText());
 
     thiefBonusPoints += points;
     if (thiefBonusPoints > pointsBeforeExtraThieves) {
@@ -98,6 +97,10 @@ void GameScene::addToScore(int points) {
         addToCoins(coinsPerBonus);
         gameApp.playSfx("coinsAwarded");
     }
+}
+
+std::string GameScene::scoreText() const {
+    return localised("SCORE") + ": " + std::to_string(score);
 }
 
 void GameScene::payCoins(int amount) {
@@ -128,7 +131,7 @@ void GameScene::addFloatingLabel(std::string_view text, Color colour, bool stays
     const Vec2 top{visibleSize.width / 2, 0.3f * visibleSize.height};
     label->runAction(sequence(together(easeOut(moveTo(seconds, top), 5),
                                        sequence(delay(seconds - fadeTime), fadeOut(fadeTime))),
-                              removeSelf()));
+                              call([label] { removeNode(*label); })));
 }
 
 void GameScene::addThiefItemIcon(bool rare) {

@@ -114,10 +114,14 @@ void GameScene::takeScoreScreenshot() {
     preview->setFlippedY(true);
     queuePopup({.layout = ButtonConfig::YesNo,
                 .title = localised("SHARE_SCORE_TITLE"),
-                .onFirst = [this] { CrossPlat::showShareSheet(score); }})
+                .onFirst = [this] { showShareSheet(); }})
         ->sharePopupWithSprite(preview);
     engine::log("popupNode getChildrenCount 2 %i",
                 static_cast<int>(popupHolder->getChildren().size()));
+}
+
+void GameScene::showShareSheet() {
+    CrossPlat::showShareSheet(score);
 }
 
 void GameScene::closedShareSheet() {

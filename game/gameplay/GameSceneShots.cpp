@@ -18,6 +18,7 @@ namespace {
 /// How long a shot waits for a second finger.
 constexpr float secondTapWindow = 0.02f;
 constexpr float reloadDelay = 1;
+constexpr float missMarkFadeTime = 0.5f;
 
 } // namespace
 
@@ -102,8 +103,8 @@ void GameScene::showMissGraphic(Vec2 place) {
     mark->stopAllActions();
     mark->setPosition(place);
     mark->setOpacity(opaque);
-    mark->runAction(action::fadeOut(0.5f));
-    playMissSound();
+    mark->runAction(action::fadeOut(missMarkFadeTime));
+    playVariation(missWord, 1, missVariations);
 }
 
 /// The enemies keep coming: the round still ends only when one of them fires.

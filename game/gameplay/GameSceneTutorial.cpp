@@ -17,6 +17,8 @@ using namespace engine;
 namespace {
 
 constexpr std::array doubleTapPanels{middleLeftPanel, middleRightPanel};
+constexpr float pairDelay = 0.5f;
+constexpr float closingMessageTime = 1.5f;
 
 } // namespace
 
@@ -45,14 +47,14 @@ void GameScene::processShotTutorial() {
     if (!hit)
         return;
 
-    const bool pairStillToCome = !firstTutorialEnemyShot && !weapon.singleTarget;
-    firstTutorialEnemyShot = true;
+    const bool pairStillToCome = tutorialStage == TutorialStage::OneEnemy && !weapon.singleTarget;
+    tutorialStage = TutorialStage::TwoEnemies;
     const auto isDown = [this](int panel) {
         return !enemies[panel]->isActive || enemies[panel]->laserDeathPending;
     };
     if (pairStillToCome) {
         centreLabel->setVisible(false);
-        scheduleOnce(&GameScene::spawnTuteDoubleEnemies, 0.5f);
+        scheduleOnce(&GameScene::spawnTuteDoubleEnemies, pairDelay);
     } else if (std::ranges::all_of(doubleTapPanels, isDown)) {
         endTuteTransition();
     }
@@ -70,7 +72,7 @@ void GameScene::endTuteTransition() {
     scaleToHeight(*coinSprite, 0.925f * heightOf(*centreLabel));
     placeOverLastLetter(*coinSprite, *centreLabel);
     coinSprite->setVisible(true);
-    scheduleOnce(&GameScene::postTuteBeginGame, 1.5f);
+    scheduleOnce(&GameScene::postTuteBeginGame, closingMessageTime);
 }
 
 } // namespace quorrin

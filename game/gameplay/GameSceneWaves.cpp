@@ -21,6 +21,8 @@ namespace {
 constexpr float signSlideTime = 0.25f;
 constexpr float signStayTime = 1;
 constexpr float tierCheckInterval = 1;
+constexpr float shortestRest = 1;
+constexpr float longestRest = 2;
 
 bool happens(int percent) {
     return randomInt(1, 100) <= percent;
@@ -101,7 +103,7 @@ void GameScene::checkGap() {
         return;
     unschedule(&GameScene::buildWave);
     unschedule(&GameScene::spawnEnemy);
-    scheduleOnce(&GameScene::setupWave, randomReal(1, 2));
+    scheduleOnce(&GameScene::setupWave, randomReal(shortestRest, longestRest));
 }
 
 } // namespace quorrin

@@ -22,13 +22,20 @@ namespace {
 /// By level. The last holds for all later levels.
 constexpr std::array targets{300, 400, 500, 600, 700};
 constexpr int prizeCoins = 100;
+
+// In seconds
+constexpr float waitBeforeFilling = 1;
 constexpr float secondsToFill = 2;
+constexpr float waitBeforePrize = 1;
+constexpr float waitBeforeFinish = 0.5f;
+constexpr float dotPopTime = 0.15f;
 
 struct Dot {
     float fraction; ///< How full the bar is when it appears.
     float x;        ///< Of the casing's width.
 };
 constexpr std::array dotPlaces{Dot{0.25f, 0.2735f}, Dot{0.5f, 0.5215f}, Dot{0.75f, 0.77f}};
+constexpr int firstDotTag = 772905;
 
 /// The bar's scale is turned back into kills; without this a whole number can come out one short.
 constexpr float roundingAllowance = 0.01f;
@@ -52,7 +59,6 @@ bool KillRewardBar::init() {
     return true;
 }
 
-/// Returns where the label ends at the bottom.
 float KillRewardBar::addLabel() {
     nextRewardLabel = makeLabel2("NEXT REWARD: 100 KILLS", Colour::pink);
     nextRewardLabel->setScale(placement.textScale);
@@ -65,7 +71,7 @@ float KillRewardBar::addLabel() {
 }
 
 void KillRewardBar::addBar(float labelBottom) {
-    casing = addSprite(*this, "GAMEOVERprogressCasing.png", {}, casingDepth);
+    Sprite* casing = addSprite(*this, "GAMEOVERprogressCasing.png", {}, casingDepth);
     scaleToWidth(*casing, 0.6f * placement.panel.width);
     casing->setPosition({placement.panel.centre().x, labelBottom - 0.6f * heightOf(*casing)});
     const Rect box = casing->getBoundingBox();
@@ -83,6 +89,11 @@ void KillRewardBar::addBar(float labelBottom) {
     rewardBarFullScale = filling->getScaleX();
     scaleToHeight(*filling, 0.2f * box.height);
     filling->setScaleX(0);
+
+    rewardDotScale = casing->getScaleX();
+    std::ranges::transform(dotPlaces, rewardDotPositions.begin(), [&](const Dot& dot) {
+        return Vec2{box.x + dot.x * box.width, box.centre().y - 0.02f * box.height};
+    });
 }
 
 void KillRewardBar::setOpacity(Opacity value) {
@@ -129,32 +140,32 @@ void KillRewardBar::checkExp() {
     using namespace action;
     filling->setScaleX(from * rewardBarFullScale);
     filling->runAction(sequence(
-        delay(1),
+        delay(waitBeforeFilling),
         scaleTo(secondsToFill * (to - from), {to * rewardBarFullScale, filling->getScaleY()}),
-        reached ? after(1, [this] { awardRandomItem(); }) : after(0.5f, [this] { finishExp(); })));
+        reached ? after(waitBeforePrize, [this] { awardRandomItem(); })
+                : after(waitBeforeFinish, [this] { finishExp(); })));
 }
 
 void KillRewardBar::checkExpDots(float) {
     const float killsOnBar = filling->getScaleX() / rewardBarFullScale * rewardTarget;
-    for (std::size_t i = 0; i < dots.size(); ++i) {
+    for (int i = 0; i < std::ssize(dotPlaces); ++i) {
         const bool passed = killsOnBar + roundingAllowance >= dotPlaces[i].fraction * rewardTarget;
-        if (passed && !dots[i])
+        Node* dot = getChildByTag(firstDotTag + i);
+        if (passed && !dot)
             addExpDot(i);
-        else if (!passed && dots[i])
-            std::exchange(dots[i], nullptr)->removeFromParent();
+        else if (!passed && dot)
+            dot->removeFromParent();
     }
     showKillsLeft(static_cast<int>(rewardTarget - killsOnBar + roundingAllowance));
 }
 
-void KillRewardBar::addExpDot(std::size_t index) {
-    const Rect box = casing->getBoundingBox();
-    const Vec2 place{box.x + dotPlaces[index].x * box.width, box.centre().y - 0.02f * box.height};
-    Sprite* dot = dots[index] = addSprite(*this, "GAMEOVERprogressDot.png", place, dotDepth);
-    const float size = casing->getScaleX();
-    dot->setScale(size);
+void KillRewardBar::addExpDot(int index) {
+    Sprite* dot = addSprite(*this, "GAMEOVERprogressDot.png", rewardDotPositions[index], dotDepth);
+    dot->setTag(firstDotTag + index);
+    dot->setScale(rewardDotScale);
     dot->setOpacity(getOpacity());
-    dot->runAction(
-        action::sequence(action::scaleTo(0.15f, 1.2f * size), action::scaleTo(0.15f, size)));
+    dot->runAction(action::sequence(action::scaleTo(dotPopTime, 1.2f * rewardDotScale),
+                                    action::scaleTo(dotPopTime, rewardDotScale)));
 }
 
 void KillRewardBar::showKillsLeft(int kills) {
@@ -180,7 +191,7 @@ void KillRewardBar::randomItemPopup(const StoreItemData& item) {
                 .itemFrame = item.iconPath,
                 .itemText = item.displayName,
                 .sound = ZalvoPopup2::itemSound,
-                .onFirst = [this] { checkExp(); }});
+                .onFirst = [this] { rewardPopupClosed(); }});
     gameApp.addOwnedItem(item.bitType, item.bitMask);
     gameApp.addNewItem(item.bitType, item.bitMask);
 }

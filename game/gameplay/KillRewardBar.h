@@ -41,19 +41,19 @@ public:
 
     static int getKillsTargetForLevel(int level);
 
-    DoubleLabel2* nextRewardLabel = nullptr;
-    engine::Sprite* rewardIcon = nullptr;
-    std::array<engine::Sprite*, 3> dots{}; ///< One for each quarter passed; else null.
+    engine::Sprite* rewardIcon = nullptr; ///< The prize that the bar is filling towards.
 
 private:
+    /// Returns where the label ends at the bottom.
     float addLabel();
     void addBar(float labelBottom);
     bool isItemPrize(int completedTargets) const;
     void checkExpDots(float);
-    void addExpDot(std::size_t index);
+    void addExpDot(int index);
     void showKillsLeft(int kills);
     void awardRandomItem();
     void randomItemPopup(const StoreItemData& item);
+    void rewardPopupClosed() { checkExp(); }
     void finishExp();
 
     GameApp& gameApp;
@@ -63,12 +63,14 @@ private:
     const Placement placement;
     const std::function<void()> finished;
 
-    engine::Sprite* casing = nullptr;
+    DoubleLabel2* nextRewardLabel = nullptr;
     engine::Sprite* filling = nullptr;
     float rewardBarFullScale = 1;
+    std::array<engine::Vec2, 3> rewardDotPositions; ///< A dot appears for each quarter passed.
+    float rewardDotScale = 1;
 
-    bool waiting = false;
-    int rewardLevel = 0; ///< Targets completed so far.
+    bool waiting = false; ///< For `checkExp`: at the start, and while a prize is on show.
+    int rewardLevel = 0;  ///< Targets completed so far.
     int rewardTarget = 0;
     int rewardProgress = 0;     ///< Kills that the bar held before it began to move.
     int pendingRewardKills = 0; ///< Kills of this round that no prize has used up.

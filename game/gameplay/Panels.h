@@ -29,8 +29,9 @@ constexpr bool isLeftPanel(int panel) {
 constexpr PanelRow rowOf(int panel) {
     return static_cast<PanelRow>(panel % panelsPerSide);
 }
-constexpr int diagonallyOpposite(int panel) {
-    return panelCount - 1 - panel;
+/// For the tables that have an entry for each `PanelRow`.
+constexpr std::size_t rowIndex(int panel) {
+    return static_cast<std::size_t>(rowOf(panel));
 }
 
 /// "A" to "F"; empty for a number that is no panel.

@@ -19,7 +19,10 @@ constexpr int dishonourAnimations = 3;
 
 // An after-image races to the end of the animation that it replays, and fades there.
 constexpr float afterImageSpeed = 25;
+constexpr float afterImageDelay = 0.01f;
 constexpr Opacity afterImageOpacity = 90;
+constexpr float afterImageFadeTime = 0.3f;
+constexpr int afterImageDepth = -1;
 
 } // namespace
 
@@ -52,19 +55,21 @@ void PlayerCharacter::buildSkeletons() {
         ghost->setOpacity(0);
         ghost->setTimeScale(afterImageSpeed);
         EquipperNode::equipAll(gameApp.outfit, *ghost);
-        addChild(ghost, -1);
+        addChild(ghost, afterImageDepth);
     }
 }
 
 void PlayerCharacter::playAnimationWithTouches(int first, int second) {
     const LanePair lanes = LanePair::of(first, second);
-    if (!alive || !isPanel(lanes.low) || !isPanel(lanes.high))
+    if (!isPanel(lanes.low) || !isPanel(lanes.high))
         return;
     playAnimation(lanes);
     playShotEffect(lanes, first);
 }
 
 void PlayerCharacter::playAnimation(LanePair lanes) {
+    if (!alive)
+        return;
     matrixEffect();
     currentAnim = modifyAnimName(lanes.name());
     skeleton->setAnimation(0, currentAnim, false);
@@ -77,8 +82,12 @@ void PlayerCharacter::matrixEffect() {
     ghost->stopAllActions();
     ghost->setOpacity(0);
     ghost->setAnimation(0, currentAnim, false);
-    ghost->runAction(action::sequence(action::delay(0.01f), action::fadeTo(0, afterImageOpacity),
-                                      action::fadeOut(0.3f)));
+    ghost->runAction(action::after(afterImageDelay, [ghost] { matrixEffectFinish(*ghost); }));
+}
+
+void PlayerCharacter::matrixEffectFinish(Node& ghost) {
+    ghost.setOpacity(afterImageOpacity);
+    ghost.runAction(action::fadeOut(afterImageFadeTime));
 }
 
 void PlayerCharacter::playReadyAnimation() {

@@ -26,8 +26,10 @@ public:
     void shotBy(int panel);
     /// An enemy's laser beam is on its way: that death waits for it.
     void lazorzParticleOnPlayer();
-    /// A wound that follows with an automatic weapon's spray. No weapon's row chooses it.
+    /// One spray of an automatic weapon, which follows the wound. No weapon's row chooses it.
     void crossbowDeath();
+    /// The letter of the panel diagonally opposite; empty for a number that is no panel.
+    static std::string getOppositeLetterAppendage(int panel);
 
     /// Null for a number that is no panel.
     BasicEnemy* getEnemy(int panel) const { return isPanel(panel) ? enemies[panel] : nullptr; }
@@ -51,37 +53,42 @@ private:
 
     // PlayerCharacter.cpp
     void buildSkeletons();
-    void buildShotEmitters();
     std::string modifyAnimName(const std::string& name) const { return name + weaponWord; }
     void playAnimation(LanePair lanes);
     void matrixEffect();
+    static void matrixEffectFinish(engine::Node& ghost);
     std::string drawDishonourAnimation() const;
     void forceDishonourAnimation(float);
 
     // PlayerCharacterShots.cpp
+    void buildShotEmitters();
     void playShotEffect(LanePair lanes, int firstPanel);
     void lazorzAnimation(LanePair lanes, int firstPanel);
     void lazorzSingleShot(Muzzle muzzle, int panel, engine::Vec2 tap);
     void lazorzParticleWithEnemy(int panel, engine::Vec2 place);
+    void rocketsMuzzleFlash();
     void rocketsProjectile(int panel);
     void minigunBulletCasing(bool leftSideShot);
+    void blunderbussSmokeParticle();
     /// Null when a shot at that panel is going to miss.
     const BasicEnemy* targetIn(int panel) const;
     void addSparks(const std::string& file, engine::Vec2 place);
 
     // PlayerCharacterDeaths.cpp
-    void playDeathAnimation();
+    void playDeathAnimation(int panel);
     void particleDeath();
     engine::Emitter& addSpray(std::string_view word, int sprayDepth);
     void pistolDeath();
     void paintballDeath();
     void shotgunDeath();
+    void rocketsDeath();
+    void handcannonsDeath();
     void explosiveDeath(std::string_view blastWord, std::string_view sprayWord);
     void lazorzParticleTrigger();
 
     std::string weaponWord;  ///< Ends the name of every animation; empty for the pistols.
     std::string currentAnim; ///< What the next after-image shows.
-    std::size_t nextAfterImage = 2;
+    std::size_t nextAfterImage = afterImages.size() - 1;
     std::vector<engine::Emitter*> shotEmitters;
     std::size_t effectCounter = 0; ///< Which of them is next.
     float effectScale = 1;

@@ -18,12 +18,17 @@ void PlayerCharacter::shotBy(int panel) {
     alive = false;
     shotByLane = panel;
     if (weapon.wound != Wound::Laser)
-        playDeathAnimation();
+        playDeathAnimation(panel);
     particleDeath();
 }
 
-void PlayerCharacter::playDeathAnimation() {
-    skeleton->setAnimation(0, modifyAnimName("shot" + panelLetter(shotByLane)), false);
+void PlayerCharacter::playDeathAnimation(int panel) {
+    skeleton->setAnimation(0, modifyAnimName("shot" + panelLetter(isPanel(panel) ? panel : 0)),
+                           false);
+}
+
+std::string PlayerCharacter::getOppositeLetterAppendage(int panel) {
+    return isPanel(panel) ? panelLetter(panelCount - 1 - panel) : std::string();
 }
 
 void PlayerCharacter::particleDeath() {
@@ -32,9 +37,8 @@ void PlayerCharacter::particleDeath() {
 
     switch (weapon.wound) {
     case Wound::Bullet:
-        return pistolDeath();
     case Wound::Festive:
-        return followWound(addSpray(bulletSprayWord, behindFigure));
+        return pistolDeath();
     case Wound::Buckshot:
         return shotgunDeath();
     case Wound::Paint:
@@ -42,25 +46,30 @@ void PlayerCharacter::particleDeath() {
     case Wound::Laser:
         return;
     case Wound::Burst:
-        return uziDeath(diagonallyOpposite(shotByLane), effectScale);
+        return uziDeath(getOppositeLetterAppendage(shotByLane), effectScale);
     case Wound::Rocket:
-        return explosiveDeath(weapon.particleWord, rocketBloodWord);
+        return rocketsDeath();
     case Wound::Cannon:
-        return explosiveDeath(cannonBlastWord, bulletSprayWord);
+        return handcannonsDeath();
     }
 }
 
 Emitter& PlayerCharacter::addSpray(std::string_view word, int sprayDepth) {
     // It flies on in the shot's direction, as it would from an enemy across the screen.
-    return *addEmitter(particleFile(word, diagonallyOpposite(shotByLane)), effectScale, sprayDepth);
+    return *addEmitter(particleFile(word, getOppositeLetterAppendage(shotByLane)), effectScale,
+                       sprayDepth);
 }
 
 void PlayerCharacter::pistolDeath() {
-    followWound(addSpray(weapon.particleWord, weapon.particleInFront ? overFigure : behindFigure));
+    if (weapon.wound == Wound::Festive) // The wrapping paper is only for the enemies.
+        followWound(addSpray(bulletSprayWord, behindFigure));
+    else
+        followWound(
+            addSpray(weapon.particleWord, weapon.particleInFront ? overFigure : behindFigure));
 }
 
 void PlayerCharacter::crossbowDeath() {
-    followWound(addSpray("uzi", behindFigure));
+    followWound(addSpray(burstWord, behindFigure));
 }
 
 void PlayerCharacter::paintballDeath() {
@@ -70,8 +79,17 @@ void PlayerCharacter::paintballDeath() {
 }
 
 void PlayerCharacter::shotgunDeath() {
-    const int farSide = isLeftPanel(shotByLane) ? middleRightPanel : middleLeftPanel;
+    const std::string farSide =
+        panelLetter(isLeftPanel(shotByLane) ? middleRightPanel : middleLeftPanel);
     followWound(*addEmitter(particleFile(weapon.particleWord, farSide), effectScale, behindFigure));
+}
+
+void PlayerCharacter::rocketsDeath() {
+    explosiveDeath(weapon.particleWord, rocketBloodWord);
+}
+
+void PlayerCharacter::handcannonsDeath() {
+    explosiveDeath(cannonBlastWord, bulletSprayWord);
 }
 
 void PlayerCharacter::explosiveDeath(std::string_view blastWord, std::string_view sprayWord) {
@@ -87,7 +105,7 @@ void PlayerCharacter::lazorzParticleOnPlayer() {
 void PlayerCharacter::lazorzParticleTrigger() {
     if (const auto eyes = skeleton->boneWorldPosition(eyesBone))
         addSparks("lazorzStickman.plist", *eyes);
-    playDeathAnimation();
+    playDeathAnimation(shotByLane);
 }
 
 } // namespace quorrin

@@ -41,12 +41,12 @@ void PlayerCharacter::playShotEffect(LanePair lanes, int firstPanel) {
     case ShotEffect::Beams:
         return lazorzAnimation(lanes, firstPanel);
     case ShotEffect::Rocket:
-        playAtBone(*shotEmitters.front(), *skeleton, leftMuzzleBone);
+        rocketsMuzzleFlash();
         return rocketsProjectile(firstPanel);
     case ShotEffect::Casings:
         return minigunBulletCasing(isLeftPanel(lanes.low));
     case ShotEffect::Smoke:
-        return playAtBone(*shotEmitters.front(), *skeleton, "smokeParticle");
+        return blunderbussSmokeParticle();
     case ShotEffect::None:
         return;
     }
@@ -58,7 +58,7 @@ const BasicEnemy* PlayerCharacter::targetIn(int panel) const {
 }
 
 void PlayerCharacter::lazorzAnimation(LanePair lanes, int firstPanel) {
-    skeleton->update(0.01f);
+    skeleton->update(0.01f); // Into the shot, so that the muzzles point at their panels.
     const auto fire = [&](Muzzle muzzle, int panel) {
         lazorzSingleShot(muzzle, panel, panel == firstPanel ? firstTapPos : secondTapPos);
     };
@@ -92,7 +92,7 @@ void PlayerCharacter::lazorzSingleShot(Muzzle muzzle, int panel, Vec2 tap) {
 }
 
 void PlayerCharacter::lazorzParticleWithEnemy(int panel, Vec2 place) {
-    addSparks(particleFile(weapon.particleWord, panel), place);
+    addSparks(particleFile(weapon.particleWord, panelLetter(panel)), place);
 }
 
 void PlayerCharacter::addSparks(const std::string& file, Vec2 place) {
@@ -101,6 +101,10 @@ void PlayerCharacter::addSparks(const std::string& file, Vec2 place) {
     sparks->setScale(effectScale);
     sparks->removeWhenFinished();
     getParent()->addChild(sparks, RoundDepth::hud);
+}
+
+void PlayerCharacter::rocketsMuzzleFlash() {
+    playAtBone(*shotEmitters.front(), *skeleton, leftMuzzleBone);
 }
 
 void PlayerCharacter::rocketsProjectile(int panel) {
@@ -117,6 +121,10 @@ void PlayerCharacter::minigunBulletCasing(bool leftSideShot) {
     effectCounter = (effectCounter + 1) % shotEmitters.size();
     casings.setScaleX(leftSideShot ? effectScale : -effectScale);
     playAtBone(casings, *skeleton, "bulletParticle");
+}
+
+void PlayerCharacter::blunderbussSmokeParticle() {
+    playAtBone(*shotEmitters.front(), *skeleton, "smokeParticle");
 }
 
 } // namespace quorrin

@@ -17,16 +17,17 @@ namespace {
 
 constexpr int firstCount = 3;
 constexpr float secondsPerCount = 0.5f;
+constexpr float adClosingTime = 0.2f;
 
 } // namespace
 
-bool Unpauser::init() {
-    pauseLabel.setString("PAUSED");
-    pauseLabel.setHorizontalAlignment(TextAlignment::Centre);
-    scaleToHeight(pauseLabel,
+void Unpauser::setup(DoubleLabel& label) {
+    pauseLabel = &label;
+    pauseLabel->setString("PAUSED");
+    pauseLabel->setHorizontalAlignment(TextAlignment::Centre);
+    scaleToHeight(*pauseLabel,
                   (GameApp::get().isiPadAspect() ? 0.12f : 0.15f) * gameLayer.visibleSize.height);
     addKeyListener([this](Key key) { onKeyReleased(key); });
-    return true;
 }
 
 void Unpauser::beginUnpauseCountdown() {
@@ -40,15 +41,15 @@ void Unpauser::beginUnpauseCountdown2() {
         return;
     count = firstCount;
     gameLayer.showPauseMenuButtons(false);
-    pauseLabel.setPosition(gameLayer.visibleSize.centre());
-    pauseLabel.setVisible(true);
+    pauseLabel->setPosition(gameLayer.visibleSize.centre());
+    pauseLabel->setVisible(true);
     showCount();
     schedule(&Unpauser::countdownTick, secondsPerCount);
 }
 
 void Unpauser::showCount() {
-    pauseLabel.setString(localised("RESUMING_IN") + '\n' +
-                         localised("NUMBER_" + std::to_string(count)) + "...");
+    pauseLabel->setString(localised("RESUMING_IN") + '\n' +
+                          localised("NUMBER_" + std::to_string(count)) + "...");
 }
 
 void Unpauser::countdownTick(float) {
@@ -63,11 +64,15 @@ void Unpauser::countdownTick(float) {
 void Unpauser::cancelCountdown() {
     unscheduleAll();
     count = 0;
-    pauseLabel.setVisible(false);
+    pauseLabel->setVisible(false);
 }
 
 void Unpauser::dismissAdCountdown() {
-    runAction(action::after(0.2f, [this] { gameLayer.didDismissAd(0); }));
+    runAction(action::after(adClosingTime, [this] { dismissedAd(); }));
+}
+
+void Unpauser::dismissedAd() {
+    gameLayer.didDismissAd(0);
 }
 
 void Unpauser::onKeyReleased(Key key) {

@@ -11,10 +11,11 @@ class GameScene;
 /// keys, and the short waits between a button and what it does.
 class Unpauser : public engine::Node {
 public:
-    /// `label` shows that the round is paused, and the countdown.
-    Unpauser(GameScene& layer, DoubleLabel& label) : gameLayer(layer), pauseLabel(label) {}
+    explicit Unpauser(GameScene& layer) : gameLayer(layer) {}
 
-    bool init() override;
+    /// Takes the label that says the round is paused and shows the countdown, and listens to the
+    /// keys.
+    void setup(DoubleLabel& label);
 
     /// Switches the layer's buttons off, and starts counting once the press has been seen.
     void beginUnpauseCountdown();
@@ -28,12 +29,13 @@ private:
     void beginUnpauseCountdown2();
     void countdownTick(float);
     void showCount();
+    void dismissedAd();
     void onKeyReleased(engine::Key key);
     void backKeyReleased();
     void closeTopPopup();
 
     GameScene& gameLayer;
-    DoubleLabel& pauseLabel;
+    DoubleLabel* pauseLabel = nullptr;
     int count = 0; ///< The number on show; 0 without a countdown.
 };
 

@@ -35,6 +35,10 @@ constexpr std::array waveLengths{25, 50, 100};
 
 } // namespace
 
+WaveCreator::WaveCreator() {
+    beginWave();
+}
+
 void WaveCreator::createPistolWave(int kills) {
     const Tier& tier = *std::ranges::lower_bound(tiers, kills, {}, &Tier::lastKill);
     spawnInterval = tier.spawnInterval;
@@ -46,12 +50,16 @@ void WaveCreator::createPistolWave(int kills) {
 }
 
 bool WaveCreator::decrementGap() {
-    if (++gapCount < waveLengths[gapIndex])
+    if (--gapCount > 0)
         return false;
-    gapCount = 0;
+    beginWave();
+    return true;
+}
+
+void WaveCreator::beginWave() {
+    gapCount = waveLengths[gapIndex];
     if (gapIndex + 1 < std::ssize(waveLengths))
         ++gapIndex;
-    return true;
 }
 
 } // namespace quorrin

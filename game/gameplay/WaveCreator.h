@@ -6,12 +6,14 @@ namespace quorrin {
 /// are left until the next breather.
 class WaveCreator {
 public:
+    WaveCreator();
+
     /// Takes on the values of the tier of that many kills.
     void createPistolWave(int kills);
     /// Counts one spawn. True when it was the last of its wave.
     bool decrementGap();
 
-    float spawnInterval = 0;
+    float spawnInterval = 0;   ///< In seconds, like the enemies' `moveTime` and `shotDelay`.
     int doubleSpawnChance = 0; ///< In percent, like `thiefChance`.
     int thiefChance = 0;
     int thiefAllowance = 0; ///< For the whole round, not for each wave.
@@ -19,8 +21,10 @@ public:
     float shotDelay = 0;
 
 private:
-    int gapCount = 0; ///< Spawns of this wave so far.
-    int gapIndex = 0; ///< Which wave this is, as far as it matters for its length.
+    void beginWave();
+
+    int gapCount = 0; ///< Spawns left in this wave.
+    int gapIndex = 0; ///< Selects the length of the next.
 };
 
 } // namespace quorrin

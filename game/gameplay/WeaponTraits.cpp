@@ -46,7 +46,7 @@ constexpr std::array<WeaponTraits, weaponCount> table{{
     // Xmas
     {.singleTarget = false, .season = Season::Xmas, .shotSoundWord = "xmas", .enemyHitWord = "Xmas",
      .wound = Wound::Festive, .particleWord = "xmas", .particleInFront = true,
-     .gunmanBone = "gun", .thiefBone = "present"},
+     .gunmanBone = "gun", .thiefBone = "present", .gunmanDeaths = 7},
     // Ninjastars
     {.singleTarget = false, .shotSoundWord = "ninjastars", .enemyFireSound = "enemyFireNinjastars",
      .particleInFront = true, .gunmanBone = "head hit overlay", .thiefBone = "shot decal", .playerBone = "ninjastarDecal"},

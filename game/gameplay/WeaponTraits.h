@@ -58,8 +58,7 @@ struct WeaponTraits {
     const char* gunmanBone = "particle";
     const char* thiefBone = "particle";
     const char* playerBone = "particle";
-    /// Played once off screen as the round is built, so that the first hit finds its picture
-    /// loaded.
+    /// Played off screen as the round is built, so that the first hit need not load it.
     const char* warmUpParticle = nullptr;
 
     // Enemies. Their skeletons go by the weapon's name unless they borrow another weapon's.
@@ -67,10 +66,12 @@ struct WeaponTraits {
     const char* thiefWord = nullptr;
     /// As fractions of the screen's height, by `PanelRow`.
     std::array<float, 3> enemyHeights{0.33f, 0.33f, 0.33f};
+    // How many animations there are to draw from
     int celebrations = 4;
+    int gunmanDeaths = 3;
+    /// Those of the middle row are sized in their firing pose rather than in their entry.
     bool sideEnemyMeasuredFiring = false;
-    /// Figures with a long rifle are drawn smaller, so that the barrel stays out of the other
-    /// panels.
+    /// The figures are drawn smaller, so that the barrel stays out of the other panels.
     bool longBarrel = false;
 
     /// Seconds that the player's shooting animation gets before the third miss interrupts it; with
