@@ -4,11 +4,15 @@
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
 #include <array>
 #include <future>
+#include <utility>
 
 namespace engine {
 namespace {
+
+using namespace std::chrono_literals;
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) &&
                   offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
@@ -39,54 +43,70 @@ int bytesPerRow(const Image& image) {
     return image.size.width * static_cast<int>(sizeof(Premultiplied));
 }
 
-/// A texture from a file is decoded on a thread of its own and reaches the GPU when it is first
-/// drawn, so the pages of a screen decode side by side while that screen is being built.
+} // namespace
+
+/// One from a file waits until it is drawn or its turn comes, and is decoded on a thread.
 class SdlTexture : public Texture {
 public:
-    SdlTexture(SDL_Renderer* owner, const Image& image) : Texture(image.size), context(owner) {
-        upload(image);
+    SdlTexture(SDL_Renderer* context, const Image& image) : Texture(image.size) {
+        texture = makeTexture(context, size, SDL_TEXTUREACCESS_STATIC);
+        copy(0, 0, image);
     }
 
-    SdlTexture(SDL_Renderer* owner, const std::string& file)
-        : Texture(readPngSize(file)), context(owner), path(file),
-          decoding(std::async(std::launch::async, readPng, file)) {}
+    SdlTexture(SdlRenderer& owner, const std::string& file)
+        : Texture(readPngSize(file)), loader(&owner), path(file) {
+        owner.unloaded.push_back(this);
+    }
+
+    ~SdlTexture() override {
+        if (loader)
+            std::erase(loader->unloaded, this);
+    }
 
     void write(int x, int y, const Image& patch) override {
-        if (SDL_Texture* target = handle())
-            copy(target, x, y, patch);
+        finishLoading();
+        copy(x, y, patch);
     }
 
     /// Null when the file turned out to be malformed.
     SDL_Texture* handle() {
-        if (decoding.valid()) {
-            try {
-                upload(decoding.get());
-            } catch (const AssetError& error) {
-                warn("%s: %s", path.c_str(), error.what());
-            }
-        }
+        finishLoading();
         return texture.get();
     }
 
+    void startDecoding() {
+        if (loader && !decoding.valid())
+            decoding = std::async(std::launch::async, readPng, path);
+    }
+
+    bool isDecoded() const { return decoding.wait_for(0s) == std::future_status::ready; }
+
+    void finishLoading() {
+        if (!loader)
+            return;
+        startDecoding();
+        texture = makeTexture(loader->window->context(), size, SDL_TEXTUREACCESS_STATIC);
+        std::erase(std::exchange(loader, nullptr)->unloaded, this);
+        try {
+            copy(0, 0, decoding.get());
+        } catch (const AssetError& error) {
+            warn("%s: %s", path.c_str(), error.what());
+            texture = nullptr;
+        }
+    }
+
 private:
-    static void copy(SDL_Texture* target, int x, int y, const Image& image) {
+    void copy(int x, int y, const Image& image) {
         const SDL_Rect place{x, y, image.size.width, image.size.height};
-        SDL_UpdateTexture(target, &place, image.pixels.data(), bytesPerRow(image));
-    }
-
-    void upload(const Image& image) {
-        texture = makeTexture(context, size, SDL_TEXTUREACCESS_STATIC);
         if (texture)
-            copy(texture.get(), 0, 0, image);
+            SDL_UpdateTexture(texture.get(), &place, image.pixels.data(), bytesPerRow(image));
     }
 
-    SDL_Renderer* context;
+    SdlRenderer* loader = nullptr; ///< Null once there is nothing more to load.
     std::string path;
     std::future<Image> decoding;
     OwnedTexture texture;
 };
-
-} // namespace
 
 void SdlRenderer::open(Window::Kind kind, const std::string& title, PixelSize frame,
                        const ContextAttributes& attributes) {
@@ -106,7 +126,7 @@ std::unique_ptr<Texture> SdlRenderer::createTexture(const Image& image) {
 }
 
 std::unique_ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
-    return std::make_unique<SdlTexture>(window->context(), path);
+    return std::make_unique<SdlTexture>(*this, path);
 }
 
 void SdlRenderer::drawFrame(const DrawList& list) {
@@ -114,6 +134,19 @@ void SdlRenderer::drawFrame(const DrawList& list) {
         return;
     draw(list, opaque);
     SDL_RenderPresent(window->context());
+    loadAhead();
+}
+
+// One at a time and the largest first, because a texture takes twice its memory while it loads.
+void SdlRenderer::loadAhead() {
+    if (unloaded.empty())
+        return;
+    SdlTexture* next = std::ranges::max(unloaded, {}, [](const SdlTexture* texture) {
+        return texture->size.width * texture->size.height;
+    });
+    next->startDecoding();
+    if (next->isDecoded())
+        next->finishLoading();
 }
 
 Image SdlRenderer::drawImage(const DrawList& list, PixelSize size) {
@@ -134,6 +167,11 @@ void SdlRenderer::draw(const DrawList& list, Opacity backgroundOpacity) {
     SDL_SetRenderDrawColor(context, 0, 0, 0, backgroundOpacity);
     SDL_RenderClear(context);
 
+    // Whatever this picture still lacks is decoded side by side.
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.texture)
+            static_cast<SdlTexture*>(batch.texture)->startDecoding();
+    }
     for (const DrawList::Batch& batch : list.batches()) {
         SDL_Texture* texture =
             batch.texture ? static_cast<SdlTexture*>(batch.texture)->handle() : nullptr;

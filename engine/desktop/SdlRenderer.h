@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class SdlTexture;
+
 /// Draws on the GPU: one call for each batch. All colours are premultiplied, so one blend mode
 /// serves both ordinary and additive drawing and only a change of texture ends a batch.
 class SdlRenderer : public Renderer {
@@ -20,11 +22,16 @@ public:
     Image drawImage(const DrawList& list, PixelSize size) override;
 
 private:
+    friend class SdlTexture;
+
+    /// Between frames, so that a later screen finds its textures ready.
+    void loadAhead();
     void draw(const DrawList& list, Opacity backgroundOpacity);
     const int* indicesFor(std::size_t quadCount);
 
     std::unique_ptr<Window> window;
     bool onScreen = false;
+    std::vector<SdlTexture*> unloaded;
     std::vector<int> quadIndices;
 };
 
