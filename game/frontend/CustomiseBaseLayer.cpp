@@ -54,6 +54,7 @@ void CustomiseBaseLayer::addFrame() {
     const Vec2 firstTile{centreX - 0.5f * columns * tile.width,
                          0.5f * (visibleSize.height + (TileFrame::rows - 1) * tile.height)};
     frame = TileFrame::build(*this, 0, firstTile, columns, storeColours.letters);
+    cornerPanel = frame.bottomRightTile();
 }
 
 void CustomiseBaseLayer::setStoreWindowColour(Color colour) {
@@ -114,8 +115,12 @@ void CustomiseBaseLayer::addHeader(std::string_view text, std::string_view iconW
                            {window.x + 0.5f * frame.tile.width, y}, headerDepth);
     scaleToHeight(*headerIcon, 0.5f * room);
 
-    parentScene.updateCoinsLabelCentering(*frame.bottomRightTile(), *headerLabel);
+    fitCoinTotal();
     adjustHeaderScale();
+}
+
+void CustomiseBaseLayer::fitCoinTotal() {
+    parentScene.updateCoinsLabelCentering(*cornerPanel, *headerLabel);
 }
 
 void CustomiseBaseLayer::changeHeaderString(std::string_view text) {

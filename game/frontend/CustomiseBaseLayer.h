@@ -19,6 +19,8 @@ class StoreItem;
 class CustomiseBaseLayer : public MenuPage {
 public:
     enum class BuyMode { Hidden, Buy, Equip, Unequip, Play };
+    /// The tags of the two arrows and the action button.
+    enum class Control { NextPage, PreviousPage, Action };
 
     /// The two colours of a header or a caption.
     struct Palette {
@@ -75,6 +77,7 @@ public:
     FrontEndScene& parentScene;
     TileFrame frame;
     const engine::Rect& window = frame.bounds;
+    engine::Sprite* cornerPanel = nullptr; ///< The frame's bottom-right tile.
     DoubleLabel* headerLabel = nullptr;
     engine::Sprite* headerIcon = nullptr;
     ShootButton* backButton = nullptr; ///< Its tag is the state to go back to.
@@ -113,8 +116,10 @@ private:
     void addFrame();
     void addBackButton();
     void addPageControls();
-    ShootButton* addArrow(const ButtonLook& look, int pages);
+    ShootButton* addArrow(const ButtonLook& look, Control control);
+    void addControl(ShootButton& button, int buttonDepth, Control control);
     void addTiles();
+    void fitCoinTotal();
 
     int rowCount() const { return static_cast<int>(rows.size()); }
     int lastPage() const { return (rowCount() - 1) / slotsPerPage; }

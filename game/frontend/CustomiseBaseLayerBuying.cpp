@@ -1,8 +1,6 @@
 #include "game/frontend/CustomiseBaseLayer.h"
 
 #include "engine/core/Random.h"
-#include "engine/scene/Sprite.h"
-#include "game/app/DoubleLabel.h"
 #include "game/app/GameApp.h"
 #include "game/app/ZalvoPopup2.h"
 #include "game/bridge/CrossPlat.h"
@@ -92,17 +90,17 @@ void CustomiseBaseLayer::buyItem(int itemIndex) {
     if (selectedRow == noRow)
         return;
     const StoreItemData row = rows[selectedRow];
-    if (!row.isOwned() && row.price > gameApp.coins) {
+    if (row.isOwned()) {
+        equip(row);
+        fitCoinTotal();
+    } else if (row.price > gameApp.coins) {
         refusePurchase(row);
-        return;
-    }
-
-    if (!row.isOwned())
+    } else {
         pay(row);
-    equip(row);
-    parentScene.updateCoinsLabelCentering(*frame.bottomRightTile(), *headerLabel);
-    if (!row.isOwned())
+        equip(row);
+        fitCoinTotal();
         successfulPurchase(rows[selectedRow]);
+    }
 }
 
 void CustomiseBaseLayer::refusePurchase(const StoreItemData& row) {

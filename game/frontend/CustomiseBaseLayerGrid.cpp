@@ -1,6 +1,7 @@
 #include "game/frontend/CustomiseBaseLayer.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
 #include "game/app/Colours.h"
 #include "game/app/DoubleLabel.h"
 #include "game/app/GameApp.h"
@@ -25,8 +26,13 @@ constexpr int firstTileDepth = 11;
 constexpr std::array slotColumns{0.2f, 0.5f, 0.8f};
 constexpr std::array slotRows{0.825f, 0.55f, 0.275f};
 
+using Look = MenuPage::ButtonLook;
+
+constexpr Look rightArrowLook{"arrowRightButton.json", "arrowRight", Colour::buttonOrange};
+constexpr Look leftArrowLook{"arrowLeftButton.json", "arrowLeft", Colour::buttonOrange};
+
 struct ActionLook {
-    MenuPage::ButtonLook button;
+    Look button;
     const char* textKey; ///< Null where the button keeps its icon.
 };
 
@@ -41,6 +47,9 @@ constexpr auto actionLooks = std::to_array<ActionLook>({
 });
 // clang-format on
 
+// How long the play button waits before it pulses
+constexpr float newPlayersPatience = 1.5f;
+constexpr float seasonedPlayersPatience = 4;
 constexpr int roundsOfASeasonedPlayer = 11;
 
 } // namespace
@@ -116,8 +125,8 @@ void CustomiseBaseLayer::addPageControls() {
     pageLabel->setPosition({window.centre().x, backButton->getPositionY()});
     addChild(pageLabel, pageControlDepth);
 
-    arrowRight = addArrow({"arrowRightButton.json", "arrowRight", Colour::buttonOrange}, 1);
-    arrowLeft = addArrow({"arrowLeftButton.json", "arrowLeft", Colour::buttonOrange}, -1);
+    arrowRight = addArrow(rightArrowLook, Control::NextPage);
+    arrowLeft = addArrow(leftArrowLook, Control::PreviousPage);
     const float clearance = gameApp.isJapanese ? 0.75f * pageLabel->getContentSize().width
                                                : 0.55f * widthOf(*pageLabel);
     const Vec2 offset{clearance + 0.5f * widthOf(*arrowRight), 0};
@@ -126,12 +135,25 @@ void CustomiseBaseLayer::addPageControls() {
     updatePageButtons();
 }
 
-ShootButton* CustomiseBaseLayer::addArrow(const ButtonLook& look, int pages) {
+ShootButton* CustomiseBaseLayer::addArrow(const ButtonLook& look, Control control) {
     ShootButton* arrow = makeMenuButton(look);
     scaleToHeight(*arrow, 1.75f * heightOf(*pageLabel));
-    addChild(arrow, pageControlDepth);
-    onShot(*arrow, withinShadow, [this, pages] { turnToPage(page + pages); });
+    addControl(*arrow, pageControlDepth, control);
     return arrow;
+}
+
+void CustomiseBaseLayer::addControl(ShootButton& button, int buttonDepth, Control control) {
+    addChild(&button, buttonDepth, control);
+    onShot(button, withinShadow, [this, control] {
+        switch (control) {
+        case Control::NextPage:
+            return changePageForward();
+        case Control::PreviousPage:
+            return changePageBackward();
+        case Control::Action:
+            return pressedBuyButton();
+        }
+    });
 }
 
 void CustomiseBaseLayer::updatePageButtons() {
@@ -186,13 +208,12 @@ void CustomiseBaseLayer::replaceBuyButton() {
     const ActionLook& look = actionLooks.at(static_cast<std::size_t>(buyMode));
     buyButton = makeMenuButton(look.button);
     scaleToHeight(*buyButton, 2 * frame.tile.height);
-    buyButton->setPosition(frame.bottomRightTile()->getPosition() +
+    buyButton->setPosition(cornerPanel->getPosition() +
                            Vec2{0.4f * frame.tile.width, -0.4f * frame.tile.height});
-    addChild(buyButton, buyButtonDepth);
+    addControl(*buyButton, buyButtonDepth, Control::Action);
     setPlayPulse();
     if (look.textKey)
         buyButton->overwriteLabel(localised(look.textKey));
-    onShot(*buyButton, withinShadow, [this] { pressedBuyButton(); });
 }
 
 void CustomiseBaseLayer::setPlayPulse() {
@@ -203,8 +224,8 @@ void CustomiseBaseLayer::setPlayPulse() {
     buyButton->stopAllActions();
     buyButton->setAnimation(0, "play", true);
 
-    const float patience =
-        gameApp.getLifetimeCombinedRounds() >= roundsOfASeasonedPlayer ? 4 : 1.5f;
+    const bool isSeasoned = gameApp.getLifetimeCombinedRounds() >= roundsOfASeasonedPlayer;
+    const float patience = isSeasoned ? seasonedPlayersPatience : newPlayersPatience;
     buyButton->runAction(
         action::after(patience, [button = buyButton] { button->setAnimation(0, "pulse", true); }));
 }

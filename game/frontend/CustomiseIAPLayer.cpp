@@ -10,10 +10,13 @@
 #include "game/frontend/FrontEndScene.h"
 #include "game/frontend/StoreItem.h"
 
+#include <functional>
+
 namespace quorrin {
 namespace {
 
 constexpr float confirmationDelay = 2;
+constexpr int offerPrice = 30; ///< Never shown or charged.
 constexpr auto noCategory = static_cast<ItemBitType>(-1);
 
 } // namespace
@@ -25,17 +28,18 @@ struct CustomiseIAPLayer::Offer {
     const char* questionKey;
     const char* confirmationKey;
     std::string_view (*address)();
+    void (CustomiseIAPLayer::*accept)();
     void (CustomiseIAPLayer::*confirm)(float);
 };
 
 // clang-format off
 const CustomiseIAPLayer::Offer CustomiseIAPLayer::facebook{
     facebookItem, "Facebook", "IAP/ICONIAPfacebook.png", "FB_OFFER_BODY", "FB_COINS_BODY",
-    configuration::facebookPage, &CustomiseIAPLayer::postFBclaim};
+    configuration::facebookPage, &CustomiseIAPLayer::claimFB, &CustomiseIAPLayer::postFBclaim};
 
 const CustomiseIAPLayer::Offer CustomiseIAPLayer::twitter{
     twitterItem,  "Twitter",  "IAP/ICONIAPtwitter.png",  "TW_OFFER_BODY", "TW_COINS_BODY",
-    configuration::twitterPage,  &CustomiseIAPLayer::postTWclaim};
+    configuration::twitterPage,  &CustomiseIAPLayer::claimTW, &CustomiseIAPLayer::postTWclaim};
 // clang-format on
 
 void CustomiseIAPLayer::initWithParent() {
@@ -48,7 +52,7 @@ void CustomiseIAPLayer::initWithParent() {
     for (const Offer* offer : {&facebook, &twitter}) {
         if (isOpen(*offer))
             rows.push_back({.iconPath = offer->iconPath,
-                            .price = 30,
+                            .price = offerPrice,
                             .itemIndex = offer->item,
                             .bitMask = 1,
                             .bitType = noCategory,
@@ -70,17 +74,19 @@ void CustomiseIAPLayer::assignBuyLabel(const StoreItem* tile) {
 }
 
 void CustomiseIAPLayer::pressedBuyButton() {
-    const Offer& offer = rows.at(selectedRow).itemIndex == facebookItem ? facebook : twitter;
     // A claimed offer stays in the grid until it has been confirmed.
-    if (isOpen(offer))
-        offerPopup(offer);
+    const int item = rows.at(selectedRow).itemIndex;
+    if (item == facebookItem && isOpen(facebook))
+        FBofferPopup();
+    else if (item == twitterItem && isOpen(twitter))
+        TWofferPopup();
 }
 
 void CustomiseIAPLayer::offerPopup(const Offer& offer) {
     queuePopup({.layout = ButtonConfig::YesNo,
                 .title = localised("COIN_OFFER_TITLE"),
                 .body = localised(offer.questionKey),
-                .onFirst = whileOpen([this, &offer] { claim(offer); })});
+                .onFirst = whileOpen(std::bind_front(offer.accept, this))});
 }
 
 void CustomiseIAPLayer::claim(const Offer& offer) {

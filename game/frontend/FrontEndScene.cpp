@@ -87,7 +87,7 @@ bool FrontEndScene::init() {
     CrossPlat::loadQuests();
     gameApp.checkDailyStreak();
     if (std::exchange(gameApp.showOfflineMessage, false))
-        CrossPlat::showOfflineMessage();
+        showInternetRequiredMessage();
     return true;
 }
 

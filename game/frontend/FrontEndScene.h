@@ -5,6 +5,7 @@
 #include "game/catalogue/ItemBitType.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -113,10 +114,13 @@ private:
     void addCoinsLabel();
     void fitCoinIcon();
     void addStrips();
+    void addStripBackings(float height);
+    void addStripTiles(float height);
     engine::Sprite* addStripSprite(const char* picture, int spriteDepth, int row);
     void stripUpdate(float seconds);
 
     void refuseWithoutSignIn();
+    void askToSignIn(const std::string& service);
     void showPage(FrontEndStates state);
     MenuPage* createPage(FrontEndStates state);
 

@@ -20,6 +20,8 @@ constexpr float lower = -1;
 
 constexpr Color coinsOutline{151, 138, 5};
 constexpr Color coinsLetters{254, 233, 1};
+constexpr int smallestLongTotal = 100;
+constexpr int smallestShrunkTotal = 10000;
 
 /// The tags of the strips' sprites.
 enum StripRow { TopRow, BottomRow, Backing };
@@ -108,12 +110,12 @@ void FrontEndScene::updateCoinsLabelCentering(const Node& corner, const Node& he
     fitCoinIcon();
 
     float x = corner.getPositionX();
-    if (gameApp.coins < 100 || gameApp.isWideLayout()) {
+    if (gameApp.coins < smallestLongTotal || gameApp.isWideLayout()) {
         coinsLabel->setAnchorPoint(anchor::middleRight);
         x += 0.4f * widthOf(corner);
     } else {
         // A narrow window has no room for a long number, which straddles the corner instead.
-        if (gameApp.coins >= 10000)
+        if (gameApp.coins >= smallestShrunkTotal)
             scaleBy(*coinsLabel, 0.8f);
         coinsLabel->setAnchorPoint(anchor::middleLeft);
         x -= 0.5f * widthOf(*coinsLabel);
@@ -132,7 +134,12 @@ Sprite* FrontEndScene::addStripSprite(const char* picture, int spriteDepth, int 
 void FrontEndScene::addStrips() {
     const float height =
         (gameApp.isiPadAspect() ? 0.6f : 0.8f) * (visibleSize.height - redLineY(upper));
+    addStripBackings(height);
+    addStripTiles(0.95f * height);
+    schedule(&FrontEndScene::stripUpdate);
+}
 
+void FrontEndScene::addStripBackings(float height) {
     for (const bool atTop : {true, false}) {
         Sprite* backing = addStripSprite("poseStripBacking.png", Depth::stripBacking, Backing);
         const Size picture = backing->getContentSize();
@@ -142,12 +149,14 @@ void FrontEndScene::addStrips() {
             {visibleSize.width / 2, atTop ? visibleSize.height - height / 2 : height / 2});
         backing->setOpacity(stripBackingOpacity);
     }
+}
 
-    // One tile more than fills the screen, so that a row can wrap round unseen.
+// One tile more than fills the screen, so that a row can wrap round unseen.
+void FrontEndScene::addStripTiles(float height) {
     for (bool enough = false; !enough;) {
         Sprite* top = addStripSprite("poseStrip.png", Depth::stripTile, TopRow);
         Sprite* bottom = addStripSprite("poseStrip.png", Depth::stripTile, BottomRow);
-        scaleToHeight(*top, 0.95f * height);
+        scaleToHeight(*top, height);
         bottom->setScale(top->getScaleX());
 
         const Rect tile = top->getBoundingBox();
@@ -158,7 +167,6 @@ void FrontEndScene::addStrips() {
         stripSpeed = stripTilesPerSecond * tile.width;
         enough = x >= visibleSize.width + tile.width || tile.width <= 0;
     }
-    schedule(&FrontEndScene::stripUpdate);
 }
 
 void FrontEndScene::stripUpdate(float seconds) {

@@ -150,15 +150,19 @@ void FrontEndScene::changeSceneBR(float) {
 // Signing in
 
 void FrontEndScene::refuseWithoutSignIn() {
-    changePending = false;
     if (targetState == StartOnlineMatch)
-        whenOnScreen([] { queueSignInPopup(localised("PLAY_GAMES")); });
+        askToSignIn(localised("PLAY_GAMES"));
     else
-        whenOnScreen([this] { showMultiLoginPopup(); });
+        showMultiLoginPopup();
 }
 
 void FrontEndScene::showMultiLoginPopup() {
-    queueSignInPopup("Play Games");
+    askToSignIn("Play Games");
+}
+
+void FrontEndScene::askToSignIn(const std::string& service) {
+    changePending = false;
+    whenOnScreen([this, service] { queueSignInPopup(service, [this] { openDashboard(); }); });
 }
 
 } // namespace quorrin

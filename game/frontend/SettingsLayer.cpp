@@ -102,12 +102,15 @@ void SettingsLayer::checkAlertsSettings() {
         button(AlertsOff).setVisible(false);
 }
 
-/// Shooting the button that says "off" switches on.
 void SettingsLayer::saveSwitch(std::string_view key, Button on, Button off) {
     const bool isOn = pressedTag == off;
     gameApp.store.setBool(key, isOn);
     gameApp.store.flush();
     showSwitch(on, off, isOn);
+}
+
+void SettingsLayer::switchSounds(Button shot) {
+    gameApp.sfxVolume = shot == SfxOff ? 1 : 0;
 }
 
 // Taps
@@ -118,7 +121,7 @@ bool SettingsLayer::touchBegan(Button which, Vec2 location) {
         return false;
     // Already now, so that the shot itself is heard, or not, as the player wants it.
     if (which == SfxOn || which == SfxOff)
-        gameApp.sfxVolume = which == SfxOff ? 1 : 0;
+        switchSounds(which);
     touched.shot(location);
     buttonPressed(which);
     return true;
@@ -137,7 +140,7 @@ void SettingsLayer::buttonAction(float) {
     case SfxOn:
     case SfxOff:
         saveSwitch(SaveKey::sfx, SfxOn, SfxOff);
-        gameApp.sfxVolume = pressedTag == SfxOff ? 1 : 0;
+        switchSounds(pressedTag);
         break;
     case MusicOn:
         saveSwitch(SaveKey::music, MusicOn, MusicOff);

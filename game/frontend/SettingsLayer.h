@@ -42,10 +42,12 @@ protected:
 private:
     bool touchBegan(Button which, engine::Vec2 location);
     void showSwitch(Button on, Button off, bool isOn);
+    // Shooting the button that says "off" switches on.
     void saveSwitch(std::string_view key, Button on, Button off);
+    void switchSounds(Button shot);
 
-    std::array<ShootButton*, static_cast<std::size_t>(Button::AlertsOff) + 1>
-        buttons{}; ///< By tag.
+    static constexpr auto tagCount = static_cast<std::size_t>(Button::AlertsOff) + 1;
+    std::array<ShootButton*, tagCount> buttons{}; ///< By tag.
     Button pressedTag = Button::SfxOn;
     bool acceptingTouches = true;
 };

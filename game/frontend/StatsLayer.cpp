@@ -4,6 +4,7 @@
 #include "game/app/DoubleLabel.h"
 #include "game/app/GameApp.h"
 #include "game/app/Layout.h"
+#include "game/app/SaturatedSum.h"
 #include "game/bridge/CrossPlat.h"
 #include "game/bridge/Texts.h"
 
@@ -27,7 +28,7 @@ auto readCounters(const KeyValueStore& store) {
         {"GAMES_PLAYED", store.getInt(SaveKey::singlePlayerRounds)},
         {"ONLINE_GAMES", store.getInt(SaveKey::matchRounds)},
         {"DEATHS_MISSES", lostByMisses},
-        {"DEATHS_TOTAL", store.getInt(SaveKey::roundsLostByShots) + lostByMisses},
+        {"DEATHS_TOTAL", saturatedSum(store.getInt(SaveKey::roundsLostByShots), lostByMisses)},
         {"COINS_EARNED", store.getInt(SaveKey::lifetimeCoins)},
     });
 }

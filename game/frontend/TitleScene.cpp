@@ -22,8 +22,11 @@ namespace {
 
 constexpr float actionDelay = 0.5f;
 constexpr int backgroundDepth = -2000;
+constexpr int stickmanDepth = -1;
 constexpr auto backgroundFile = "mainBg.png";
 constexpr Color gridInk{144, 221, 225};
+constexpr float gridSpacing = 75;
+constexpr int linesPerThickLine = 10;
 
 struct TestButton {
     TitleScene::Button tag;
@@ -75,7 +78,7 @@ void TitleScene::addTitle() {
     auto* title = create<Label>(
         loadTrueTypeFont("fonts/Marker Felt.ttf", titleFontSize(visibleSize.width)), "Title Scene");
     title->setPosition({0.5f * visibleSize.width, visibleSize.height - heightOf(*title)});
-    title->setColor(black);
+    title->setColor(black); // The paper is white.
     addChild(title);
 }
 
@@ -102,7 +105,7 @@ void TitleScene::addStickman() {
     stickman->update(1);
     scaleToHeight(*stickman, 0.8f * visibleSize.height);
     stickman->setPosition({0.3f * visibleSize.width, 0.4f * visibleSize.height});
-    addChild(stickman, -1);
+    addChild(stickman, stickmanDepth);
 }
 
 /// Drawn once, and kept as a picture for the next time.
@@ -124,8 +127,8 @@ Node* TitleScene::makeSquaredPaper() const {
     const auto rule = [&](Vec2 across, float extent, Vec2 along) {
         float offset = 0;
         for (int line = 1; offset < extent; ++line) {
-            offset = 75 * uiScale * static_cast<float>(line);
-            const float radius = (line % 10 == 0 ? 5.f : 3.f) * uiScale;
+            offset = gridSpacing * uiScale * static_cast<float>(line);
+            const float radius = (line % linesPerThickLine == 0 ? 5.f : 3.f) * uiScale;
             grid->drawSegment(across * offset, across * offset + along, radius, gridInk);
         }
     };

@@ -2,10 +2,18 @@
 
 #include "game/app/GameApp.h"
 #include "game/bridge/CrossPlat.h"
+#include "game/matches/MatchRules.h"
 
 namespace quorrin {
 
 using namespace engine;
+
+namespace {
+
+constexpr float connectionCheckSeconds = 3;
+constexpr int toleratedMisses = 1;
+
+} // namespace
 
 Scene* BRScene::createScene() {
     return sceneWith(create<BRScene>());
@@ -16,9 +24,11 @@ bool BRScene::init() {
         return false;
     buildLobby();
     addPlayersRemainingDisplay();
+    playersRemaining = match_rules::drawEarlyArrivals();
+    brUpdateNumberOfPlayersLabel();
     brPopulateOptionsVec();
     // Like every timer of the layer, this one ends when the player is shot.
-    schedule(&BRScene::checkInternet, 3);
+    schedule(&BRScene::checkInternet, connectionCheckSeconds);
     return true;
 }
 
@@ -31,12 +41,12 @@ void BRScene::checkInternet(float) {
 }
 
 void BRScene::hasConnection() {
+    if (!connectionMisses)
+        brPopulateOptionsVecPart3(0);
     connectionMisses = 0;
-    prematchLobby(1);
 }
 
 void BRScene::doesNotHaveConnection() {
-    constexpr int toleratedMisses = 1;
     if (!connectionMisses || ++*connectionMisses > toleratedMisses)
         noInternet();
 }

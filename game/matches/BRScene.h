@@ -20,8 +20,8 @@ public:
     void hasConnection();
     void doesNotHaveConnection();
 
-    /// Does nothing: it is a full field that starts the countdown.
-    void beginMatchCountdown(float) override {}
+    /// Only takes the cover off the lobby: it is a full field that starts the countdown.
+    void beginMatchCountdown(float) override;
     /// Gives the match up, unless the round is already over.
     void matchmakingCancelled(float);
     void interrupt() override { matchmakingCancelled(0); }
@@ -57,8 +57,13 @@ private:
     float headingScale() const;
 
     // The field fills
+    /// Fills the roster, and goes on to the second step after a moment.
     void brPopulateOptionsVec();
+    /// Draws the size of the field and its names.
     void brPopulateOptionsVecPart2(float);
+    /// Opens the lobby, once there is a connection.
+    void brPopulateOptionsVecPart3(float);
+    void brAddToPlayerVec(const std::string& name) { brPlayerVec.push_back(name); }
     void lobbyOpened() override;
     void brAddNewPlayers(float);
     void brAddNewPlayersLabel(float delay);
@@ -88,6 +93,7 @@ private:
     engine::Scene* createNextMatch() const override { return createScene(); }
 
     std::optional<int> connectionMisses; ///< In a row. Nothing until the first success.
+    bool lobbyReady = false;
 
     DoubleLabel* playersInLobbyLabel = nullptr;
     DoubleLabel* fieldSizeLabel = nullptr;

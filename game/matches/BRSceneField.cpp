@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/Skeleton.h"
+#include "game/app/BgLayerColor.h"
 #include "game/app/Colours.h"
 #include "game/app/DoubleLabel.h"
 #include "game/app/DoubleLabel2.h"
@@ -14,18 +15,25 @@
 #include "game/matches/MatchRules.h"
 #include "game/roster/OptionsPopulator.h"
 
+#include <utility>
+
 namespace quorrin {
 
 using namespace engine;
 
 namespace {
 
+constexpr float fieldDrawDelay = 0.5f;
 constexpr float joinBeat = 0.5f;
 constexpr float joinStagger = 0.15f;
+constexpr float shortestWaitForMore = 2;
+constexpr float longestWaitForMore = 2.75f;
 constexpr int countdownSeconds = 4;
 constexpr float eliminationBeat = 2;
 constexpr float eliminationStagger = 0.25f;
 constexpr float riseSeconds = 0.25f;
+constexpr float messageFontSize = 80;
+constexpr Color messageColour{255, 0, 0};
 
 using enum WeaponId;
 constexpr std::array brLobbyWeaponList{
@@ -33,18 +41,25 @@ constexpr std::array brLobbyWeaponList{
     Magnum,   Ninjastars, Tommygun,   Crossbows, Sniper, Sawcannon,    Blunderbuss,
     Speargun, Slingshot,  AlienRifle, SMG,       DMR,    GoldenPistols};
 
-/// One part in three is not the default.
+struct Wardrobe {
+    int EquippedItems::*part;
+    int lastItem;
+};
+
+constexpr auto wardrobe = std::to_array<Wardrobe>({{&EquippedItems::hat, 42},
+                                                   {&EquippedItems::face, 39},
+                                                   {&EquippedItems::torso, 41},
+                                                   {&EquippedItems::hair, 31},
+                                                   {&EquippedItems::shoes, 30},
+                                                   {&EquippedItems::glasses, 32}});
+
+/// One part in three is left to chance; the others are the default.
 EquippedItems drawOutfit() {
-    const auto differs = [] { return randomInt(0, 2) == 1; };
-    const auto itemUpTo = [&](int last) { return differs() ? randomInt(0, last) : 0; };
+    const auto isDrawn = [] { return randomInt(0, 2) == 1; };
     EquippedItems outfit;
-    outfit.weapon = differs() ? randomPick(brLobbyWeaponList) : Pistols;
-    outfit.hat = itemUpTo(42);
-    outfit.face = itemUpTo(39);
-    outfit.torso = itemUpTo(41);
-    outfit.hair = itemUpTo(31);
-    outfit.shoes = itemUpTo(30);
-    outfit.glasses = itemUpTo(32);
+    outfit.weapon = isDrawn() ? randomPick(brLobbyWeaponList) : Pistols;
+    for (const auto& [part, lastItem] : wardrobe)
+        outfit.*part = isDrawn() ? randomInt(0, lastItem) : 0;
     return outfit;
 }
 
@@ -57,7 +72,7 @@ void riseAndVanish(Node& message, float wait, float toY) {
 } // namespace
 
 Label* BRScene::makeMessage(const char* key, std::string_view name, float heightShare) const {
-    auto* message = makeNameLabel(localised(key, name), 80, {255, 0, 0});
+    auto* message = makeNameLabel(localised(key, name), messageFontSize, messageColour);
     scaleToHeight(*message, heightShare * visibleSize.height);
     return message;
 }
@@ -65,17 +80,24 @@ Label* BRScene::makeMessage(const char* key, std::string_view name, float height
 // The field fills
 
 void BRScene::brPopulateOptionsVec() {
-    playersRemaining = randomInt(1, 80);
-    brUpdateNumberOfPlayersLabel();
     gameApp.optionsPopulator->populateOptions();
-    scheduleOnce(&BRScene::brPopulateOptionsVecPart2, 0.5f);
+    scheduleOnce(&BRScene::brPopulateOptionsVecPart2, fieldDrawDelay);
 }
 
 void BRScene::brPopulateOptionsVecPart2(float) {
     fieldSize = match_rules::drawFieldSize();
     for (int i = 0; i < fieldSize; ++i)
-        brPlayerVec.push_back(randomPick(gameApp.brOptionsVec));
+        brAddToPlayerVec(randomPick(gameApp.brOptionsVec));
     playersRemainingLabel->setString(std::to_string(fieldSize));
+}
+
+void BRScene::brPopulateOptionsVecPart3(float) {
+    prematchLobby(1); // The local player's is the only avatar.
+}
+
+void BRScene::beginMatchCountdown(float) {
+    if (!std::exchange(lobbyReady, true))
+        pauseOverlay->setVisible(false);
 }
 
 void BRScene::lobbyOpened() {
@@ -97,7 +119,8 @@ void BRScene::brAddNewPlayers(float) {
     if (fieldSize == match_rules::fullField)
         startCountdown(countdownSeconds);
     else // As though it still hoped for more.
-        scheduleOnce(&BRScene::brLessThanMaxPlayers, randomReal(2, 2.75f));
+        scheduleOnce(&BRScene::brLessThanMaxPlayers,
+                     randomReal(shortestWaitForMore, longestWaitForMore));
 }
 
 void BRScene::brAddNewPlayersLabel(float delay) {

@@ -44,8 +44,8 @@ float BRScene::headingScale() const {
 void BRScene::addTitle() {
     const std::string firstWord = localised("BR_BATTLEROYALE1") + ' ';
     Label& title = *addLobbyHeading(firstWord + localised("BR_BATTLEROYALE2"))->baseLabel;
-    for (int i = makeLabel(firstWord, black)->baseLabel->letterCount(); i < title.letterCount();
-         ++i)
+    const int secondWordStart = makeLabel(firstWord, black)->baseLabel->letterCount();
+    for (int i = secondWordStart; i < title.letterCount(); ++i)
         title.setLetterColor(i, Colour::amber);
 }
 
@@ -114,7 +114,8 @@ void BRScene::addBackButton(const Node& emblem) {
     auto* button = makeButton("backButton.json", Colour::red, "back", true);
     button->setScale(0.6f * emblem.getScaleX());
     button->setPosition({visibleSize.width - emblem.getPositionX(), lowerLineY});
-    lobbyLayer->addChild(button, lobbyFigureDepth);
+    constexpr int backButtonTag = 1;
+    lobbyLayer->addChild(button, lobbyFigureDepth, backButtonTag);
     button->addTouchListener([this, button](Vec2 location) {
         if (!buttonsEnabled || !button->getBoundingBox().contains(location))
             return false;

@@ -50,7 +50,14 @@ int rankBonus(int place) {
 
 int drawFieldSize() {
     constexpr Chance fallsShort{1, 2};
-    return fallsShort.comesUp() ? engine::randomInt(85, 95) : fullField;
+    constexpr int smallestField = 85;
+    constexpr int largestShortField = 95;
+    return fallsShort.comesUp() ? engine::randomInt(smallestField, largestShortField) : fullField;
+}
+
+int drawEarlyArrivals() {
+    constexpr int most = 80;
+    return engine::randomInt(1, most);
 }
 
 int drawJoins(int vacancies) {

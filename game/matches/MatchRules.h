@@ -15,6 +15,9 @@ int rankBonus(int place);
 /// How many players a battle royale holds.
 int drawFieldSize();
 
+/// How many are in its lobby already when the player comes.
+int drawEarlyArrivals();
+
 /// How many join its lobby at one beat: up to three, and no more than `vacancies`.
 int drawJoins(int vacancies);
 

@@ -66,11 +66,15 @@ void MatchScene::warningPopup(std::function<void()> onYes) {
 
 void MatchScene::resetScene(float) {
     if (!gameApp.gameCenter->isLoggedIn()) {
-        queueSignInPopup(localised("PLAY_GAMES"));
+        queueSignInPopup(localised("PLAY_GAMES"), [this] { openDashboard(); });
         return;
     }
     gameApp.gameCenter->disconnectMatch();
     Engine::get().replaceScene(createNextMatch());
+}
+
+void MatchScene::openDashboard() {
+    gameApp.gameCenter->showDashboard();
 }
 
 void MatchScene::leaveMatchFor(FrontEndStates page) {

@@ -45,13 +45,19 @@ public:
     // The scores
     void addToScore(int points) override;
     void receivedOpponentScore(int reported, bool alive, std::string_view playerId);
-    /// Sparks and a fanfare for a winner's result.
-    void crownBadge(const engine::Node& resultLabel);
+    /// Sparks over the result, and a fanfare.
+    void crownBadge(float);
+    /// Does nothing: each coin of the results is placed as it is made.
+    void positionGameoverCoin() {}
 
     // The ways out
     /// Before the result this is a forfeit, and asks first.
     void restartPressed() override;
+    void forfeitRestart() { GameScene::restartPressed(); }
+    void forfeitQuit() { GameScene::quitPressed(); }
+    /// Playing again needs a signed-in player.
     void resetScene(float) override;
+    void openDashboard();
     void lateCheckRank() override {} ///< A match has no world rank.
 
     static engine::Color getMultiColourWithPlayerNumber(int playerNumber);
@@ -72,6 +78,7 @@ public:
 
 protected:
     enum class AvatarTag { NameLabel = 1, WinsLabel };
+    static constexpr int resultLabelTag = 9082;
 
     /// More than any room holds: with it, arrivals alone never start the countdown.
     static constexpr int unknownPlayerCount = 100;
@@ -99,8 +106,10 @@ protected:
     DoubleLabel* addLobbyLabel(std::string_view text, engine::Color colour, engine::Vec2 anchorAt);
     /// In the top left corner.
     DoubleLabel* addLobbyHeading(std::string_view text);
-    /// Sizes, places and labels the figure that has just become the last of `avatars`.
+    /// Labels the figure that has just become the last of `avatars`.
     virtual void presentAvatar(engine::Skeleton& figure, engine::Label& nameLabel, int wins) = 0;
+    /// Makes room for that figure, in a lobby that holds several.
+    virtual void sortAvatarPositions() {}
     float avatarTextSize() const;
     /// In the font that can draw any player's name.
     static engine::Label* makeNameLabel(std::string_view text, float pixelSize,
@@ -161,10 +170,9 @@ private:
     bool isMatchDecided() const;
     void matchOverProcessing(bool fade);
 
-    void forfeitRestart() { GameScene::restartPressed(); }
-
     DoubleLabel* loadingLabel = nullptr;
-    int loadingDots = 3;
+    static constexpr int mostLoadingDots = 3;
+    int loadingDots = mostLoadingDots;
     int expectedPlayers = unknownPlayerCount;
     int joinedPlayers = 0;
     int countdown = 0;

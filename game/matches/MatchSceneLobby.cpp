@@ -24,6 +24,7 @@ namespace {
 
 constexpr int lobbyDepth = 2000;
 constexpr int coverDepth = lobbyDepth + 1;
+constexpr float loadingDotSeconds = 0.5f;
 constexpr float lobbyTimeOut = 15;
 constexpr float widestText = 0.9f; ///< Of the screen.
 
@@ -107,11 +108,11 @@ void MatchScene::addLoadingLabel() {
     loadingLabel->setAnchorPoint(anchor::middleLeft);
     loadingLabel->setPosition(visibleSize.centre() - Vec2{widthOf(*loadingLabel) / 2, 0});
     addChild(loadingLabel, coverDepth);
-    schedule(&MatchScene::loadingLabelUpdate, 0.5f);
+    schedule(&MatchScene::loadingLabelUpdate, loadingDotSeconds);
 }
 
 void MatchScene::loadingLabelUpdate(float) {
-    loadingDots = loadingDots % 3 + 1;
+    loadingDots = loadingDots % mostLoadingDots + 1;
     loadingLabel->setString(localised(lobbyStyle.loadingKey) + std::string(loadingDots, '.'));
 }
 
@@ -143,6 +144,7 @@ void MatchScene::addPlayerAvatar(std::string_view playerId, std::string_view dis
 
     // Measured undressed, so that a tall hat does not make its wearer smaller.
     presentAvatar(*figure, *nameLabel, wins);
+    sortAvatarPositions();
     EquipperNode::equipAll(outfit, *figure);
 
     addScoreRow(playerId, name);

@@ -131,6 +131,8 @@ void MatchScene::workOutPositions() {
         std::ranges::count_if(opponents(), [&](const Row& row) { return row.score > score; }));
     if (roundOver)
         placeLabel->setVisible(false);
+    else if (opponents().empty())
+        placeLabel->setString(placeText(place));
     else
         placeLabel->setString(placeText(place) + '/' +
                               localised("NUMBER_" + std::to_string(playerCount())));
@@ -194,11 +196,13 @@ Node* MatchScene::addResultCoin(const DoubleLabel& amount, float share) {
     return coin;
 }
 
-void MatchScene::crownBadge(const Node& resultLabel) {
-    auto* sparks = create<Emitter>("multiWin.plist");
-    sparks->setPosition(resultLabel.getBoundingBox().centre());
-    sparks->removeWhenFinished();
-    addChild(sparks, resultLabel.getDepth());
+void MatchScene::crownBadge(float) {
+    if (const Node* result = getChildByTag(resultLabelTag)) {
+        auto* sparks = create<Emitter>("multiWin.plist");
+        sparks->setPosition(result->getBoundingBox().centre());
+        sparks->removeWhenFinished();
+        addChild(sparks, result->getDepth());
+    }
     gameApp.playBGM("onlineWin", false);
 }
 

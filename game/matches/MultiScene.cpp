@@ -18,6 +18,10 @@ using namespace engine;
 
 namespace {
 
+constexpr Opacity bannerOpacity = 50;
+constexpr float avatarDelay = 0.5f;
+constexpr int countdownSeconds = 10;
+
 /// Where an avatar stands, from the middle of the screen.
 struct Stand {
     float across; ///< In widths of the banner.
@@ -58,13 +62,7 @@ bool MultiScene::init() {
 
     addLobby({.colour = RoundColour::score, .loadingKey = "LOADING"});
     addLobbyHeading(localised("WINS_CAPS") + " - " + std::to_string(gameApp.getLifetimeMulti(0)));
-
-    auto* banner =
-        addSprite(*lobbyLayer, "multiBG.png",
-                  {visibleSize.width / 2, (lowerLineY + upperLineY) / 2}, lobbyTextDepth);
-    scaleToHeight(*banner, 0.9f * (upperLineY - lowerLineY));
-    banner->setOpacity(50);
-    bannerWidth = widthOf(*banner);
+    addBanner();
     addLocalAvatar();
 
     log("multi scene loaded");
@@ -76,20 +74,26 @@ void MultiScene::setAnalyticsScene() {
     CrossPlat::setAnalyticsScreen("Game Scene Multiplayer");
 }
 
+void MultiScene::addBanner() {
+    lobbyBanner = addSprite(*lobbyLayer, "multiBG.png",
+                            {visibleSize.width / 2, (lowerLineY + upperLineY) / 2}, lobbyTextDepth);
+    scaleToHeight(*lobbyBanner, 0.9f * (upperLineY - lowerLineY));
+    lobbyBanner->setOpacity(bannerOpacity);
+}
+
 void MultiScene::presentAvatar(Skeleton& figure, Label& nameLabel, int wins) {
     auto* winsLabel = makeNameLabel(localised("WINS") + ": " + std::to_string(wins),
                                     avatarTextSize(), nameLabel.getColor());
     winsLabel->setAnchorPoint(anchor::middleTop);
     figure.addChild(winsLabel, lobbyTextDepth, AvatarTag::WinsLabel);
-    sortAvatarPositions();
 }
 
 void MultiScene::sortAvatarPositions() {
     const std::vector<Stand> stands = standsFor(avatars.size(), gameApp);
     for (std::size_t i = 0; i < avatars.size(); ++i) {
         const Stand& stand = stands[i];
-        avatars[i]->setPosition(visibleSize.centre() +
-                                Vec2{stand.across * bannerWidth, stand.up * visibleSize.height});
+        avatars[i]->setPosition(visibleSize.centre() + Vec2{stand.across * widthOf(*lobbyBanner),
+                                                            stand.up * visibleSize.height});
         avatars[i]->setScale(stand.size * avatarScale);
         fitAvatarLabels(*avatars[i]);
     }
@@ -113,7 +117,7 @@ void MultiScene::roomConnected() {
     if (!lobbyLayer)
         return;
     prematchLobby(unknownPlayerCount);
-    scheduleOnce(&MatchScene::sendAvatarAndroid, 0.5f);
+    scheduleOnce(&MatchScene::sendAvatarAndroid, avatarDelay);
 }
 
 void MultiScene::lobbyOpened() {
@@ -121,7 +125,6 @@ void MultiScene::lobbyOpened() {
 }
 
 void MultiScene::beginMatchCountdown(float) {
-    constexpr int countdownSeconds = 10;
     if (countdownStarted)
         return;
 

@@ -28,8 +28,9 @@ public:
     DoubleLabel* resultLabel = nullptr;
 
 private:
+    void addBanner();
     void presentAvatar(engine::Skeleton& figure, engine::Label& nameLabel, int wins) override;
-    void sortAvatarPositions();
+    void sortAvatarPositions() override;
     static void fitAvatarLabels(const engine::Skeleton& figure);
     void lobbyOpened() override;
     void startMatch(float) override;
@@ -37,11 +38,11 @@ private:
     void addRankLine();
     void addOwnScore(NodeList& fadeIns);
     void showResult(bool fade) override;
+    void addResultLabel(std::string_view text);
 
-    void forfeitQuit() { GameScene::quitPressed(); }
     engine::Scene* createNextMatch() const override { return createScene(); }
 
-    float bannerWidth = 0; ///< Spaces the avatars.
+    engine::Sprite* lobbyBanner = nullptr; ///< Its width spaces the avatars.
     float avatarScale = 1;
 };
 

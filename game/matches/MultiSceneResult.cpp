@@ -68,16 +68,7 @@ void MultiScene::showResult(bool fade) {
     gameApp.addToLifetimeMulti(place);
 
     const bool showsCoins = place == 0 && coins > 0;
-    resultLabel =
-        makeLabel(placeText(place) + (showsCoins ? " +" + std::to_string(coins) + " C" : ""),
-                  centreLabel->getColor());
-    resultLabel->setScale(centreLabel->getScaleX());
-    resultLabel->setAnchorPoint(anchor::bottomLeft);
-    resultLabel->setPosition(
-        {hourglass->getPositionX() - 0.25f * heightOf(*resultLabel), centreLabel->getPositionY()});
-    const float insideRim = resultsPanel.bounds.right() - resultsPanel.tile.width / 2;
-    capWidth(*resultLabel, insideRim - resultLabel->getPositionX());
-    addChild(resultLabel, hourglass->getDepth());
+    addResultLabel(placeText(place) + (showsCoins ? " +" + std::to_string(coins) + " C" : ""));
     NodeList shown{resultLabel};
     if (showsCoins)
         shown.push_back(addResultCoin(*resultLabel, 0.725f));
@@ -86,6 +77,17 @@ void MultiScene::showResult(bool fade) {
     hourglass->clearTracks();
     if (fade)
         fadeInWithResults(shown);
+}
+
+void MultiScene::addResultLabel(std::string_view text) {
+    resultLabel = makeLabel(text, centreLabel->getColor());
+    resultLabel->setScale(centreLabel->getScaleX());
+    resultLabel->setAnchorPoint(anchor::bottomLeft);
+    resultLabel->setPosition(
+        {hourglass->getPositionX() - 0.25f * heightOf(*resultLabel), centreLabel->getPositionY()});
+    const float insideRim = resultsPanel.bounds.right() - resultsPanel.tile.width / 2;
+    capWidth(*resultLabel, insideRim - resultLabel->getPositionX());
+    addChild(resultLabel, hourglass->getDepth(), resultLabelTag);
 }
 
 } // namespace quorrin

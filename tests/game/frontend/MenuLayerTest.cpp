@@ -116,6 +116,16 @@ TEST_F(MenuLayer, EachPageChoosesItsDecoration) {
     }
 }
 
+TEST(MenuCoinTotal, OnANarrowScreenALongOneStraddlesTheCornerAlsoAfterAPurchase) {
+    constexpr int redCap = 34;
+    TestGame game({.frame = {1024, 768}, .save = {{SaveKey::coins, 1100}}});
+    game.openPage(StoreHats);
+    game.buyItem(redCap);
+    ASSERT_EQ(game.menu().coinsLabel->getString(), "C  950");
+    EXPECT_NEAR(game.menu().coinsLabel->getBoundingBox().centre().x,
+                game.storeWindow().cornerPanel->getPositionX(), 0.5f);
+}
+
 struct Screen {
     Size frame;
     const char* language;
@@ -209,6 +219,13 @@ TEST_F(TestTitleScene, TheTitlePagesButtonsOnlyPlayTheirShot) {
     game.wait(1);
     EXPECT_EQ(game.sounds().count("buttonShoot"), 1);
     EXPECT_TRUE(game.showsText("Title Scene"));
+}
+
+TEST_F(TestTitleScene, ItsTitleShowsOnTheWhitePaper) {
+    const auto labels = game.visibleNodes<Label>();
+    const auto title = std::ranges::find(labels, "Title Scene", &Label::getString);
+    ASSERT_NE(title, labels.end());
+    EXPECT_NE((*title)->getColor(), white);
 }
 
 TEST_F(TestTitleScene, ItsBackgroundIsDrawnOnceAndThenLoaded) {

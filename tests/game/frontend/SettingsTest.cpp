@@ -3,6 +3,7 @@
 #include "tests/game/GameTest.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace quorrin {
 namespace {
@@ -96,6 +97,10 @@ TEST_F(SettingsPage, TheStatisticsListTheLifetimeCounters) {
                                      name("GAMES_PLAYED"), "2", name("ONLINE_GAMES"), "30",
                                      name("DEATHS_MISSES"), "3", name("DEATHS_TOTAL"), "10",
                                      name("COINS_EARNED"), "600"));
+
+    open({{"l4", INT_MAX}, {"l5", 1}});
+    game.openPage(FrontEndStates::Stats);
+    EXPECT_THAT(game.visibleTexts(), testing::Contains(std::to_string(INT_MAX)).Times(2));
 }
 
 } // namespace

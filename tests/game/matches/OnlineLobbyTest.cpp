@@ -29,7 +29,8 @@ protected:
 
 std::vector<std::string> lookOf(const engine::Skeleton& figure) {
     std::vector<std::string> look{std::string(figure.getAnimation(0))};
-    for (const char* slot : {"hat", "hair", "face", "glasses", "torso", "leftFoot"}) {
+    for (const char* slot :
+         {"hat", "hair", "face", "glasses", "torso front", "torso back", "left foot"}) {
         const auto worn = figure.getAttachment(slot);
         look.emplace_back(worn ? worn->name : "");
     }

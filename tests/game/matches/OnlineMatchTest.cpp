@@ -140,7 +140,7 @@ TEST_F(OnlineMatch, AWinnersBadgeSparklesAndGoes) {
     game.waitForResults();
     const auto emitters = [&] { return game.visibleNodes<engine::Emitter>().size(); };
     const std::size_t before = emitters();
-    match().crownBadge(*match().resultLabel);
+    match().crownBadge(0);
     EXPECT_EQ(emitters(), before + 1);
     EXPECT_TRUE(game.waitUntil([&] { return emitters() == before; }));
 }
