@@ -81,8 +81,12 @@ std::vector<std::string> allSaveKeys() {
 /// Somebody who has played for a while, so that the late rewards are within one game's reach.
 SaveValues drawVeteran(Dice& dice) {
     constexpr int highestCostume = 45;
+    constexpr int codeOfFourStreakDays = 96731;
     const bool ownsEverything = dice.chance(0.15);
-    const WeaponId weapon = dice.chance(0.05) ? WeaponId::GoldenPistols : dice.oneOf(weapons()).id;
+    // No page offers these, so only a profile can bring them into play.
+    constexpr std::array unlisted{WeaponId::GoldenPistols, WeaponId::ShotgunHalloween,
+                                  WeaponId::Xmas};
+    const WeaponId weapon = dice.chance(0.4) ? dice.oneOf(unlisted) : dice.oneOf(weapons()).id;
 
     SaveValues save{
         {SaveKey::version, dice.oneOf({SaveKey::currentVersion, SaveKey::currentVersion - 1})},
@@ -92,6 +96,7 @@ SaveValues drawVeteran(Dice& dice) {
         {SaveKey::killRewardProgress, dice.between(200, 299)},
         {SaveKey::onlineKillRewardLevel, dice.between(0, 1)},
         {SaveKey::onlineKillRewardProgress, dice.between(200, 299)},
+        {SaveKey::streakDays, dice.oneOf({0, codeOfFourStreakDays})},
         {SaveKey::alerts, dice.chance(0.5)},
     };
     for (const ItemBitType type : allBitTypes) {

@@ -119,7 +119,7 @@ void Player::browse(MenuPage& page) {
     else if (dice.chance(0.05))
         press(Key::Back);
     else if (row && dice.chance(0.5))
-        tapOn(offersBattleRoyale && dice.chance(0.5) ? *row->middleButton : *row->mainButton);
+        tapOn(offersBattleRoyale && dice.chance(0.65) ? *row->middleButton : *row->mainButton);
     else if (window && window->buyMode != CustomiseBaseLayer::BuyMode::Hidden && dice.chance(0.5))
         tapOn(*window->buyButton);
     else if (window && window->arrowRight->isVisible() && dice.chance(0.25))

@@ -44,7 +44,7 @@ constexpr auto weathers = std::to_array<Weather>({
 });
 /// For the densest waves, the high scores' prizes and a battle royale won
 constexpr Weather marathon
-    {"marathon", 600,      0.5,  1200,       0,           0,             0};
+    {"marathon", 700,      0.5,  3000,       0,           0,             0};
 // clang-format on
 
 /// Outings of random play in changing weather. From wherever one ends, an honest player has to get
@@ -76,8 +76,8 @@ private:
         host.changeMood();
         // To the next gift, to the next day of the streak, or past it
         game.skipTime(std::chrono::minutes(dice.oneOf({0, 7, 21 * 60, 21 * 60, 21 * 60, 60 * 60})));
-        // No menu leads to an online match.
-        if (dice.chance(0.15))
+        // No menu leads to an online match. The first outing still has the profile's own weapon.
+        if (dice.chance(diary.frames == 0 ? 0.4 : 0.1))
             host_events::beginMultiScene();
     }
 
@@ -86,7 +86,7 @@ private:
         player.thinkingSeconds = weather.thinkingSeconds;
         player.mostKills = weather.mostKills;
         const int longest = weather.longestSeconds * framesPerSecond;
-        for (int frames = dice.between(longest / 4, longest); frames > 0; --frames) {
+        for (int frames = dice.between(longest / 3, longest); frames > 0; --frames) {
             causeMishaps(weather);
             player.explore();
             runFrame();
