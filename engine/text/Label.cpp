@@ -57,7 +57,7 @@ void Label::setString(std::string_view value) {
     layOut();
 }
 
-void Label::setAlignment(TextAlignment value) {
+void Label::setHorizontalAlignment(TextAlignment value) {
     alignment = value;
     layOut();
 }

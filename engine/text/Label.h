@@ -17,6 +17,7 @@ FontPtr loadBitmapFont(std::string_view file);
 FontPtr loadTrueTypeFont(std::string_view file, float pixelSize);
 
 enum class TextAlignment { Left, Centre, Right };
+enum class VerticalAlignment { Top, Centre, Bottom };
 
 /// UTF-8 text on one or more lines, anchored at its centre. Its content size is right as soon as
 /// its text is set; without text it has no width and one line's height.
@@ -29,8 +30,11 @@ public:
     const std::string& getString() const { return text; }
 
     /// How the lines stand under each other.
-    virtual void setAlignment(TextAlignment value);
-    TextAlignment getAlignment() const { return alignment; }
+    virtual void setHorizontalAlignment(TextAlignment value);
+    TextAlignment getHorizontalAlignment() const { return alignment; }
+    /// Moves nothing, since a label is exactly as tall as its lines.
+    virtual void setVerticalAlignment(VerticalAlignment value) { verticalAlignment = value; }
+    VerticalAlignment getVerticalAlignment() const { return verticalAlignment; }
 
     /// Only TrueType fonts have outlines. An outline leaves the content size as it is.
     void setOutline(Color tint, int width);
@@ -65,6 +69,7 @@ private:
     std::string text;
     std::vector<Letter> letters;
     TextAlignment alignment = TextAlignment::Left;
+    VerticalAlignment verticalAlignment = VerticalAlignment::Top;
     Color outlineColor;
     int outlineWidth = 0;
 };

@@ -4,19 +4,18 @@ namespace quorrin {
 
 using namespace engine;
 
-bool DoubleLabel::init() {
+void DoubleLabel::setup(std::string_view baseFont, std::string_view overlayFont, TextKind kind) {
     const bool trueType = usesTrueType(kind);
-    baseLabel = overlayLabel = create<Label>(baseFont(kind), trueType ? "" : "0");
+    baseLabel = overlayLabel = create<Label>(fontFor(baseFont, kind), trueType ? "" : "0");
     addChild(baseLabel);
     if (!trueType) {
-        overlayLabel = create<Label>(overlayFont(kind), "0");
+        overlayLabel = create<Label>(fontFor(overlayFont, kind), "0");
         addChild(overlayLabel);
     }
-    return true;
 }
 
-template <class Value>
-void DoubleLabel::forward(void (Node::*setter)(Value), Value value) {
+template <class Owner, class Value>
+void DoubleLabel::forward(void (Owner::*setter)(Value), Value value) {
     (baseLabel->*setter)(value);
     (overlayLabel->*setter)(value);
 }
@@ -28,8 +27,11 @@ void DoubleLabel::setString(std::string_view text) {
 }
 
 void DoubleLabel::setHorizontalAlignment(TextAlignment alignment) {
-    baseLabel->setAlignment(alignment);
-    overlayLabel->setAlignment(alignment);
+    forward(&Label::setHorizontalAlignment, alignment);
+}
+
+void DoubleLabel::setVerticalAlignment(VerticalAlignment alignment) {
+    forward(&Label::setVerticalAlignment, alignment);
 }
 
 void DoubleLabel::setColor(Color colour) {
@@ -66,7 +68,8 @@ void DoubleLabel::setOpacity(Opacity value) {
 }
 
 DoubleLabel* makeLabel(std::string_view text, Color outline, Color letters, TextKind kind) {
-    auto* label = create<DoubleLabel>(kind);
+    auto* label = create<DoubleLabel>();
+    label->setup(FontFile::base, FontFile::overlay, kind);
     label->setString(text);
     label->setColor(outline);
     label->setColor2(letters);

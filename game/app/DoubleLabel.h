@@ -8,14 +8,19 @@ namespace quorrin {
 /// and passes everything on to its labels, so it is they that move, scale and hide.
 class DoubleLabel : public engine::Node {
 public:
-    explicit DoubleLabel(TextKind textKind = TextKind::ByLanguage) : kind(textKind) {}
-    /// A bitmap label reads "0" until it gets its text.
-    bool init() override;
+    /// Makes the labels, and so comes before all else. In bitmap fonts they read "0" at first.
+    void setup(std::string_view baseFont, std::string_view overlayFont, TextKind kind);
 
     void setString(std::string_view text);
     const std::string& getString() const { return baseLabel->getString(); }
     void setHorizontalAlignment(engine::TextAlignment alignment);
-    engine::TextAlignment getHorizontalAlignment() const { return baseLabel->getAlignment(); }
+    engine::TextAlignment getHorizontalAlignment() const {
+        return baseLabel->getHorizontalAlignment();
+    }
+    void setVerticalAlignment(engine::VerticalAlignment alignment);
+    engine::VerticalAlignment getVerticalAlignment() const {
+        return baseLabel->getVerticalAlignment();
+    }
     bool isTTF() const { return baseLabel == overlayLabel; }
 
     // The first colour is the outline's, the second the letters'.
@@ -39,12 +44,11 @@ public:
     engine::Label* overlayLabel = nullptr;
 
 private:
-    template <class Value>
-    void forward(void (engine::Node::*setter)(Value), Value value);
-
-    TextKind kind;
+    template <class Owner, class Value>
+    void forward(void (Owner::*setter)(Value), Value value);
 };
 
+/// A label in the game's own fonts.
 DoubleLabel* makeLabel(std::string_view text, engine::Color outline,
                        engine::Color letters = engine::white, TextKind kind = TextKind::ByLanguage);
 

@@ -4,16 +4,19 @@ namespace quorrin {
 
 using namespace engine;
 
-DoubleLabel2::DoubleLabel2(std::string_view initialText, TextKind textKind)
-    : Label(baseFont(textKind), initialText), kind(textKind) {}
+DoubleLabel2* DoubleLabel2::createWithBMFont(std::string_view fontFile,
+                                             std::string_view initialText, TextKind kind) {
+    auto* label = create<DoubleLabel2>(fontFor(fontFile, kind), initialText);
+    label->setup(kind);
+    return label;
+}
 
-bool DoubleLabel2::init() {
-    if (!usesTrueType(kind)) {
-        overlayLabel = create<Label>(overlayFont(kind), getString());
-        addChild(overlayLabel);
-        centreOverlay();
-    }
-    return true;
+void DoubleLabel2::setup(TextKind kind) {
+    if (usesTrueType(kind))
+        return;
+    overlayLabel = create<Label>(fontFor(FontFile::overlay, kind), getString());
+    addChild(overlayLabel);
+    centreOverlay();
 }
 
 void DoubleLabel2::centreOverlay() {
@@ -28,10 +31,16 @@ void DoubleLabel2::setString(std::string_view value) {
     }
 }
 
-void DoubleLabel2::setAlignment(TextAlignment value) {
-    Label::setAlignment(value);
+void DoubleLabel2::setHorizontalAlignment(TextAlignment value) {
+    Label::setHorizontalAlignment(value);
     if (overlayLabel)
-        overlayLabel->setAlignment(value);
+        overlayLabel->setHorizontalAlignment(value);
+}
+
+void DoubleLabel2::setVerticalAlignment(VerticalAlignment value) {
+    Label::setVerticalAlignment(value);
+    if (overlayLabel)
+        overlayLabel->setVerticalAlignment(value);
 }
 
 void DoubleLabel2::setColor(Color colour) {
@@ -70,7 +79,7 @@ void DoubleLabel2::setOpacity(Opacity value) {
 }
 
 DoubleLabel2* makeLabel2(std::string_view text, Color outline, Color letters, TextKind kind) {
-    auto* label = create<DoubleLabel2>(text, kind);
+    auto* label = DoubleLabel2::createWithBMFont(FontFile::base, text, kind);
     label->setColor(outline);
     label->setColor2(letters);
     return label;

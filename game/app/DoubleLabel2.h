@@ -8,11 +8,14 @@ namespace quorrin {
 /// Unlike a `DoubleLabel` it is where its text is, so it can be turned and can have children.
 class DoubleLabel2 : public engine::Label {
 public:
-    explicit DoubleLabel2(std::string_view initialText, TextKind textKind = TextKind::ByLanguage);
-    bool init() override;
+    using Label::Label;
+    /// `fontFile` is that of the outline, unless the language needs its TrueType font.
+    static DoubleLabel2* createWithBMFont(std::string_view fontFile, std::string_view initialText,
+                                          TextKind kind = TextKind::ByLanguage);
 
     void setString(std::string_view value) override;
-    void setAlignment(engine::TextAlignment value) override;
+    void setHorizontalAlignment(engine::TextAlignment value) override;
+    void setVerticalAlignment(engine::VerticalAlignment value) override;
     bool isTTF() const { return overlayLabel == nullptr; }
 
     // The first colour is the outline's, the second the letters'.
@@ -29,12 +32,13 @@ public:
     engine::Label* overlayLabel = nullptr;
 
 private:
+    void setup(TextKind kind);
     void centreOverlay();
 
-    TextKind kind;
     engine::Color outlineColour;
 };
 
+/// A label in the game's own fonts.
 DoubleLabel2* makeLabel2(std::string_view text, engine::Color outline,
                          engine::Color letters = engine::white,
                          TextKind kind = TextKind::ByLanguage);

@@ -5,10 +5,18 @@
 namespace quorrin {
 namespace {
 
-engine::FontPtr trueTypeFont() {
-    const GameApp& app = GameApp::get();
-    const char* file = app.isJapanese ? "fonts/MTLmr3m.ttf" : "fonts/font2.otf";
-    return engine::loadTrueTypeFont(file, 96 * app.uiScale);
+/// The measures are in pixels at a `uiScale` of 1.
+struct TrueTypeLook {
+    const char* file;
+    float outlineWidth;
+};
+
+constexpr TrueTypeLook japanese{"fonts/MTLmr3m.ttf", 9};
+constexpr TrueTypeLook korean{"fonts/font2.otf", 4};
+constexpr float trueTypeSize = 96;
+
+const TrueTypeLook& trueTypeLook() {
+    return GameApp::get().isJapanese ? japanese : korean;
 }
 
 } // namespace
@@ -17,18 +25,15 @@ bool usesTrueType(TextKind kind) {
     return kind == TextKind::ByLanguage && GameApp::get().useTtfFont;
 }
 
-engine::FontPtr baseFont(TextKind kind) {
-    return usesTrueType(kind) ? trueTypeFont() : engine::loadBitmapFont("mainFont.fnt");
-}
-
-engine::FontPtr overlayFont(TextKind kind) {
-    return usesTrueType(kind) ? trueTypeFont() : engine::loadBitmapFont("mainFontOverlay.fnt");
+engine::FontPtr fontFor(std::string_view bitmapFont, TextKind kind) {
+    if (!usesTrueType(kind))
+        return engine::loadBitmapFont(bitmapFont);
+    return engine::loadTrueTypeFont(trueTypeLook().file, trueTypeSize * GameApp::get().uiScale);
 }
 
 void outlineText(engine::Label& label, engine::Color colour) {
-    const GameApp& app = GameApp::get();
-    const float width = app.isJapanese ? 9 : 4;
-    label.setOutline(colour, static_cast<int>(width * app.uiScale));
+    label.setOutline(colour,
+                     static_cast<int>(trueTypeLook().outlineWidth * GameApp::get().uiScale));
 }
 
 } // namespace quorrin

@@ -9,10 +9,14 @@ enum class TextKind { ByLanguage, Bitmap };
 
 bool usesTrueType(TextKind kind = TextKind::ByLanguage);
 
-/// The fat outline of the bitmap letters, or the language's TrueType font.
-engine::FontPtr baseFont(TextKind kind = TextKind::ByLanguage);
-/// The bitmap letters within that outline, or the language's TrueType font.
-engine::FontPtr overlayFont(TextKind kind = TextKind::ByLanguage);
+/// The two bitmap fonts have the same metrics, so that one text fits over the other.
+namespace FontFile {
+inline constexpr auto base = "mainFont.fnt";           ///< The fat outline of each letter.
+inline constexpr auto overlay = "mainFontOverlay.fnt"; ///< The letter within that outline.
+} // namespace FontFile
+
+/// That bitmap font, or the TrueType font that the language needs in its place.
+engine::FontPtr fontFor(std::string_view bitmapFont, TextKind kind = TextKind::ByLanguage);
 
 /// Gives a TrueType label the outline that stands in for the base font.
 void outlineText(engine::Label& label, engine::Color colour);

@@ -14,6 +14,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -103,8 +104,15 @@ public:
     void clearAllNewItemsForCategory(ItemBitType category);
     int getEquippedItem(ItemBitType type) const;
 
-    // The catalogue
+    // The catalogue. Each builder makes its list anew from what the profile owns.
     void populateStore();
+    const ItemList& populateStoreHair();
+    const ItemList& populateStoreHats();
+    const ItemList& populateStoreTorso();
+    const ItemList& populateStoreFaces();
+    const ItemList& populateStoreGlasses();
+    const ItemList& populateStoreShoes();
+    const ItemList& populateStoreWeapons();
     void populateStoreWithBittype(ItemBitType type);
     /// The list of a valid code's category.
     ItemList& storeList(ItemBitType type);
@@ -255,7 +263,6 @@ private:
     void storeNewItems(ItemBitType type, int bits);
     void claimFollowReward(std::string_view key);
     void setMusicVolume(float volume);
-    void stampClaim(std::string_view key);
     bool hasClaimedOnlyFirstGift() const;
     void applyStreakWait(std::int64_t secondsLeft);
     std::function<void()> videoStarter(DoublingVideo video);

@@ -1,6 +1,6 @@
 #include "game/app/GameApp.h"
 
-#include "engine/core/Engine.h"
+#include "game/app/RunningLayer.h"
 #include "game/app/Tags.h"
 #include "game/app/ZalvoPopup2.h"
 
@@ -22,11 +22,8 @@ std::span<const engine::Ref<engine::Node>> queuedPopups(const GameApp& app) {
 } // namespace
 
 engine::Node* GameApp::currentLayer() const {
-    const engine::Scene* scene = engine::Engine::get().runningScene();
-    if (!scene)
-        return nullptr;
-    engine::Node* round = scene->getChildByTag(Tag::gameLayer);
-    return round ? round : scene->getChildByTag(Tag::frontEndLayer);
+    auto* round = runningLayer(Tag::gameLayer);
+    return round ? round : runningLayer(Tag::frontEndLayer);
 }
 
 void GameApp::addPopupToQueue(ZalvoPopup2* popup) {
@@ -40,7 +37,7 @@ void GameApp::processPopupQueue() {
     if (!top || top->isVisible())
         return;
     top->setVisible(true);
-    if (!top->soundName.empty())
+    if (top->hasSound())
         playSfx(top->soundName);
 }
 
@@ -64,10 +61,17 @@ bool GameApp::isShowingPopup() const {
 }
 
 void GameApp::closeTopPopup() {
-    if (openPanel)
+    if (openPanel) {
         closeStreakPanel();
-    else if (ZalvoPopup2* top = getTopPopup())
-        top->closeByBackKey();
+        return;
+    }
+    ZalvoPopup2* top = getTopPopup();
+    if (!top || top->buttonConfig == ButtonConfig::Waiting)
+        return;
+    if (top->buttonConfig == ButtonConfig::CarryOn)
+        top->closePopupWithCallback();
+    else
+        top->defaultClose();
 }
 
 } // namespace quorrin

@@ -13,6 +13,10 @@ namespace {
 constexpr int implausiblePlaceCount = 100000;
 constexpr std::array clothingMilestones{1, 5, 10, 20};
 
+// What a claimed follow reward stores in place of its marker
+constexpr int lowestClaimMark = 50;
+constexpr int highestClaimMark = 100;
+
 } // namespace
 
 void GameApp::addToCoins(int amount) {
@@ -71,7 +75,7 @@ void GameApp::claimTW() {
 }
 
 void GameApp::claimFollowReward(std::string_view key) {
-    store.setInt(key, engine::randomInt(50, 100));
+    store.setInt(key, engine::randomInt(lowestClaimMark, highestClaimMark));
     addToCoins(followRewardCoins);
 }
 
@@ -79,7 +83,8 @@ void GameApp::addToPurchasedClothingItems() {
     const int bought = addToStoredCount(SaveKey::clothingBought);
     for (const int milestone : clothingMilestones) {
         if (bought >= milestone)
-            gameCenter->postAchievement(configuration::clothingAchievementId(milestone), 100);
+            gameCenter->postAchievement(configuration::clothingAchievementId(milestone),
+                                        GameCenterVantrel::achieved);
     }
 }
 

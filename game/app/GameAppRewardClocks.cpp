@@ -19,6 +19,16 @@ constexpr int roundsBeforeFirstGift = 3;
 constexpr std::array giftWaits{3 * minute, 6 * minute, 30 * minute, 1 * hour,
                                2 * hour,   4 * hour,   8 * hour};
 
+/// In coins, which come in steps.
+struct GiftSize {
+    int least;
+    int most;
+};
+
+constexpr GiftSize usualGift{40, 60};
+constexpr GiftSize smallGift{5, 10};
+constexpr int giftStep = 5;
+
 constexpr int streakWait = 20 * hour;
 /// How long a day that is due may go unclaimed before the cycle starts again.
 constexpr int streakGrace = 24 * hour;
@@ -27,9 +37,14 @@ constexpr int streakGrace = 24 * hour;
 constexpr int giftWaitFactor = 7919;
 constexpr std::array streakDayCodes{52361, 18947, 73019, 40583, 96731};
 
-std::int64_t monotonicSeconds() {
+/// Despite its name, the monotonic clock: whole seconds since the device started.
+std::int64_t current_utc_time() {
     const auto time = engine::Engine::get().monotonicTime();
     return std::chrono::duration_cast<std::chrono::seconds>(time).count();
+}
+
+void stampClaim(engine::KeyValueStore& store, std::string_view key) {
+    store.setString(key, std::to_string(current_utc_time()));
 }
 
 /// Nothing for "n", which stands for never, or for any other text that is not a number.
@@ -51,7 +66,7 @@ std::int64_t secondsBetween(std::int64_t from, std::int64_t to) {
 
 /// The clock restarts when the device does: a reading before the claim is time since the restart.
 std::int64_t secondsSince(std::int64_t claim) {
-    const std::int64_t now = monotonicSeconds();
+    const std::int64_t now = current_utc_time();
     return now < claim ? now : secondsBetween(claim, now);
 }
 
@@ -65,10 +80,6 @@ std::string roundedUp(std::int64_t seconds, int unit, std::string_view unitKey) 
 }
 
 } // namespace
-
-void GameApp::stampClaim(std::string_view key) {
-    store.setString(key, std::to_string(monotonicSeconds()));
-}
 
 bool GameApp::hasFreeGift() {
     const bool playedEnough = getLifetimeCombinedRounds() >= roundsBeforeFirstGift;
@@ -84,11 +95,12 @@ bool GameApp::hasFreeGift() {
 
 void GameApp::claimFreeGift() {
     addToStoredCount(SaveKey::giftsClaimed);
-    stampClaim(SaveKey::giftClaimTime);
+    stampClaim(store, SaveKey::giftClaimTime);
     incrementWaitTimeFreeGift();
 
-    const int gift = store.getBool(SaveKey::smallGifts) ? 5 + 5 * engine::randomInt(0, 1)
-                                                        : 40 + 5 * engine::randomInt(0, 4);
+    const GiftSize size = store.getBool(SaveKey::smallGifts) ? smallGift : usualGift;
+    const int gift =
+        size.least + giftStep * engine::randomInt(0, (size.most - size.least) / giftStep);
     pendingRewardCoins = gift;
     addToCoins(gift);
     if (currentLayer())
@@ -159,7 +171,7 @@ void GameApp::claimStreak() {
     dailyStreakAvailable = false;
     const int day = streakDaysClaimed(store) + 1;
     store.setInt(SaveKey::streakDays, streakDayCodes[day % streakDayCodes.size()]);
-    stampClaim(SaveKey::streakClaimTime);
+    stampClaim(store, SaveKey::streakClaimTime);
     // The host may never answer, and the last claim's time would then make today due again.
     store.setString(SaveKey::streakInternetTime, "0");
     store.flush();

@@ -29,8 +29,8 @@ void GameApp::awardNewRandomGun() {
         return;
 
     achievements.awardItem(localised("DAILY_STREAK_REWARD"), localised("STREAK_PLAYED_5"),
-                           "weapons/ICONWEAPON" + weaponName(gun, NameForm::LowerFirst) + ".png",
-                           localised(weaponName(gun, NameForm::UpperCase) + "_CAPS"),
+                           "weapons/ICONWEAPON" + getModeName(NameForm::LowerFirst, gun) + ".png",
+                           localised(getModeName(NameForm::UpperCase, gun) + "_CAPS"),
                            ItemBitType::Weapon, bit);
     achievements.checkFreeItem(gun, AchievementManager::Tier::Unlocked);
     if (ZalvoPopup2* last = getLastPopup())

@@ -24,7 +24,20 @@ constexpr int idleTrack = 0;
 constexpr int shotTrack = 1;
 constexpr int labelDepth = 2;
 
+double distance(int x1, int y1, int x2, int y2) {
+    return std::hypot(x2 - x1, y2 - y1);
+}
+
 } // namespace
+
+ShootButton* ShootButton::createWithFile(std::string_view jsonFile, std::string_view atlasFile,
+                                         float loadScale) {
+    return createWithData(loadSkeletonData(jsonFile, atlasFile, loadScale));
+}
+
+ShootButton* ShootButton::createWithData(SkeletonDataPtr skeletonData) {
+    return create<ShootButton>(std::move(skeletonData));
+}
 
 void ShootButton::setButtonDetails(Color shotColour, std::string idleAnimation,
                                    bool returnsToIdle) {
@@ -49,9 +62,9 @@ bool ShootButton::customBoundingBoxCircle(Vec2 point) const {
 }
 
 bool ShootButton::isWithin(float radius, Vec2 point) const {
-    const double dx = std::trunc(point.x) - std::trunc(getPositionX());
-    const double dy = std::trunc(point.y) - std::trunc(getPositionY());
-    return std::hypot(dx, dy) < radius;
+    const auto whole = [](float pixels) { return static_cast<int>(pixels); };
+    const Vec2 centre = getPosition();
+    return distance(whole(centre.x), whole(centre.y), whole(point.x), whole(point.y)) < radius;
 }
 
 void ShootButton::shot(Vec2 point) {
@@ -80,7 +93,7 @@ void ShootButton::shot(Vec2 point) {
 void ShootButton::addShotEffect(Node* effect, Vec2 point, int effectDepth) {
     effect->setPosition(convertToNodeSpace(point));
     addChild(effect, effectDepth);
-    effect->runAction(sequence(delay(shotSeconds), removeSelf()));
+    effect->runAction(after(shotSeconds, [effect] { removeNode(*effect); }));
 }
 
 void ShootButton::createNewLabel() {
@@ -114,7 +127,8 @@ void ShootButton::overwriteLabel(std::string_view text) {
 
 ShootButton* makeButton(std::string_view jsonFile, Color shotColour, std::string idleAnimation,
                         bool returnsToIdle) {
-    auto* button = create<ShootButton>(jsonFile, AssetFile::widgetAtlas, GameApp::get().uiScale);
+    auto* button =
+        ShootButton::createWithFile(jsonFile, AssetFile::widgetAtlas, GameApp::get().uiScale);
     button->setButtonDetails(shotColour, std::move(idleAnimation), returnsToIdle);
     return button;
 }

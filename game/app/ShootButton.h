@@ -15,6 +15,9 @@ public:
     static constexpr float shotSeconds = 0.25f;
 
     using Skeleton::Skeleton;
+    static ShootButton* createWithFile(std::string_view jsonFile, std::string_view atlasFile,
+                                       float loadScale);
+    static ShootButton* createWithData(engine::SkeletonDataPtr skeletonData);
 
     /// Starts the idle animation. With `returnsToIdle` it starts again after each shot.
     void setButtonDetails(engine::Color shotColour, std::string idleAnimation, bool returnsToIdle);

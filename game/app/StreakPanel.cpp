@@ -61,7 +61,7 @@ Vec2 StreakPanel::onPanel(float acrossWidth, float upHeight) const {
 
 /// White letters without an outline, at the scale at which `sample` has that height.
 DoubleLabel2* StreakPanel::addText(std::string_view sample, float height, int textDepth) {
-    auto* label = create<DoubleLabel2>(sample);
+    auto* label = DoubleLabel2::createWithBMFont(FontFile::base, sample);
     scaleToHeight(*label, height);
     panel->addChild(label, textDepth);
     if (label->overlayLabel) {
@@ -78,7 +78,7 @@ void StreakPanel::addHeadings() {
 
     DoubleLabel2* subtitle = addText(title->getString(), 0.0535f * size.height, boxDepth);
     subtitle->setString(localised("DAILY_PLAY_LABEL"));
-    subtitle->setAlignment(TextAlignment::Centre);
+    subtitle->setHorizontalAlignment(TextAlignment::Centre);
     subtitle->setAnchorPoint(anchor::middleTop);
     capWidth(*subtitle, 0.9f * size.width);
     subtitle->setPosition(onPanel(0, 0.36f));
@@ -140,7 +140,7 @@ void StreakPanel::addReward(const Box& box) {
     label->setPosition(box.casing.centre());
     if (box.isGun) {
         label->setString(localised("DAILY_WEAPON"));
-        label->setAlignment(TextAlignment::Centre);
+        label->setHorizontalAlignment(TextAlignment::Centre);
         scaleBy(*label, 0.6f);
     } else {
         showCoins(box, *label);

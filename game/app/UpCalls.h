@@ -27,7 +27,7 @@ void grantExtraLife();
 
 // app/, for the bridge
 
-/// Offers the two social networks for the score picture.
+/// Offers the two social networks for the score picture. Does nothing outside a round.
 void queueSharePopup();
 /// A rewarded video ended without its reward, or could not be shown. Game thread only.
 void rewardedVideoFailed();

@@ -24,6 +24,14 @@ constexpr int windowDepth = 10;
 constexpr int partDepth = 11;
 constexpr int iconDepth = 12;
 
+struct BodyRoom {
+    float bodyWidthFraction; ///< Of the window's width.
+    int maxBodyLines;
+};
+
+constexpr BodyRoom plainBodyRoom{0.75f, 3};
+constexpr BodyRoom itemTextRoom{0.85f, 1};
+
 enum class Extra { None, Caption, FittedIcon, LargeIcon, Hourglass };
 
 struct PopupLayout {
@@ -58,13 +66,13 @@ ZalvoPopup2::ZalvoPopup2() : ColorLayer(black, dimming) {}
 
 bool ZalvoPopup2::init() {
     const Size screen = Engine::get().visibleSize();
-    Sprite* base = addSprite(*this, "POPUPbase.png", screen.centre(), windowDepth);
-    scaleToHeight(*base, 0.65f * screen.height);
-    window = base->getBoundingBox();
+    Sprite* baseSprite = addSprite(*this, "POPUPbase.png", screen.centre(), windowDepth);
+    scaleToHeight(*baseSprite, 0.65f * screen.height);
+    window = baseSprite->getBoundingBox();
 
     titleLabel = addLabel(0.17f, 0.7f, anchor::middleLeft, onWindow(-0.465f, 0.385f));
     bodyLabel = addLabel(0.11f, 0.8f, anchor::middle, onWindow(0, 0.05f));
-    bodyLabel->setAlignment(TextAlignment::Centre);
+    bodyLabel->setHorizontalAlignment(TextAlignment::Centre);
     addButtons();
     addItemWindow();
 
@@ -80,7 +88,7 @@ Vec2 ZalvoPopup2::onWindow(float acrossWidth, float upHeight) const {
 
 /// `height` is that of one line, as a fraction of the window's.
 Label* ZalvoPopup2::addLabel(float height, float trueTypeFactor, Vec2 anchorAt, Vec2 place) {
-    auto* label = create<Label>(overlayFont());
+    auto* label = create<Label>(fontFor(FontFile::overlay));
     scaleToHeight(*label, height * window.height * (usesTrueType() ? trueTypeFactor : 1));
     label->setAnchorPoint(anchorAt);
     label->setPosition(place);
@@ -142,11 +150,11 @@ void ZalvoPopup2::showPopup(ButtonConfig config, std::string_view title, std::st
     else if (layout.extra == Extra::Hourglass)
         addHourglass();
 
-    const float bodyWidth = (showItem ? 0.85f : 0.75f) * window.width;
+    const BodyRoom room = showItem ? itemTextRoom : plainBodyRoom;
     if (wraps)
-        wrapBody(bodyWidth, showItem ? 1 : 3);
+        wrapBody(room.bodyWidthFraction * window.width, room.maxBodyLines);
     else
-        shrinkToFit(*bodyLabel, bodyWidth);
+        shrinkToFit(*bodyLabel, room.bodyWidthFraction * window.width);
     shrinkToFit(*titleLabel, 0.75f * window.width);
     setVisible(true);
 }
@@ -216,11 +224,11 @@ void ZalvoPopup2::addHourglass() {
 
 /// Tries two lines, then more up to the limit, then all of that again in smaller letters. It counts
 /// the lines asked for, so a text without spaces shrinks too.
-void ZalvoPopup2::wrapBody(float width, int maxLines) {
+void ZalvoPopup2::wrapBody(float width, int maxBodyLines) {
     const std::string text = bodyLabel->getString();
     int lines = 1;
     while (width > 0 && widthOf(*bodyLabel) > width) {
-        if (lines >= maxLines) {
+        if (lines >= maxBodyLines) {
             scaleBy(*bodyLabel, shrinkStep);
             lines = 1;
         }
@@ -273,14 +281,7 @@ void ZalvoPopup2::closePopupWithCallback2() {
     close(*noButton, secondCallback);
 }
 
-void ZalvoPopup2::closeByBackKey() {
-    if (buttonConfig == ButtonConfig::CarryOn)
-        closePopupWithCallback();
-    else if (buttonConfig != ButtonConfig::Waiting)
-        closePopup();
-}
-
-void ZalvoPopup2::close(PopupButton& pressed, Callback callback) {
+void ZalvoPopup2::close(PopupButton& pressedButton, Callback callback) {
     if (closing)
         return;
     closing = true;
@@ -289,7 +290,7 @@ void ZalvoPopup2::close(PopupButton& pressed, Callback callback) {
     // The holder runs the callback, which may well remove this popup.
     if (callback && getParent())
         getParent()->runAction(action::call(std::move(callback)));
-    pressed.press();
+    pressedButton.press();
     scheduleOnce(&ZalvoPopup2::destroy, PopupButton::pressSeconds);
     GameApp::get().playSfx("buttonClick");
 }
@@ -309,6 +310,8 @@ ZalvoPopup2* queuePopup(PopupRequest request) {
     popup->showPopup(request.layout, request.title, std::move(request.body), request.showItem,
                      request.itemFrame, request.itemText, request.wrap);
     popup->soundName = std::move(request.sound);
+    if (request.awardsItem)
+        popup->setItemWindowAchievementMode();
     popup->isRewardBarPopup = request.isRewardBarPopup;
     popup->setCallback(std::move(request.onFirst));
     popup->setCallback2(std::move(request.onSecond));

@@ -38,9 +38,6 @@ public:
         VideoOffer,    ///< A video button and a large icon. Any way out resumes the engine.
     };
 
-    /// The sound of a popup that announces an item.
-    static constexpr auto itemSound = "itemPopup";
-
     ZalvoPopup2();
     bool init() override;
 
@@ -49,9 +46,16 @@ public:
     /// it only shrinks to fit.
     void showPopup(ButtonConfig config, std::string_view title, std::string body, bool showItem,
                    std::string_view itemFrame, std::string_view itemText, bool wrap);
+    /// Without an item, and wrapped.
+    void showPopup(ButtonConfig config, std::string_view title, std::string body) {
+        showPopup(config, title, std::move(body), false, {}, {}, true);
+    }
 
     void setCallback(Callback callback) { firstCallback = std::move(callback); }
     void setCallback2(Callback callback) { secondCallback = std::move(callback); }
+    /// Gives the popup the sound of an item that has been won.
+    void setItemWindowAchievementMode() { soundName = "itemPopup"; }
+    bool hasSound() const { return !soundName.empty(); }
 
     // Changes to a popup that has been laid out
     /// A larger popup with a picture that has no casing: the promotion of another game.
@@ -66,7 +70,8 @@ public:
     void closePopup();
     void closePopupWithCallback();
     void closePopupWithCallback2();
-    void closeByBackKey();
+    /// What the back key does to most layouts.
+    void defaultClose() { closePopup(); }
     bool isClosing() const { return closing; }
 
     ButtonConfig buttonConfig = ButtonConfig::Notice;
@@ -94,10 +99,10 @@ private:
     void showFittedIcon(std::string_view frame);
     void showLargeIcon(std::string_view frame);
     void addHourglass();
-    void wrapBody(float width, int maxLines);
+    void wrapBody(float width, int maxBodyLines);
 
     bool popupTouchHandler(engine::Vec2 location);
-    void close(PopupButton& pressed, Callback callback);
+    void close(PopupButton& pressedButton, Callback callback);
     void destroy(float);
 
     engine::Rect window;
@@ -122,6 +127,7 @@ struct PopupRequest {
     std::string itemText{};
     bool wrap = true;
     std::string sound{};
+    bool awardsItem = false; ///< Has a sound of its own.
     ZalvoPopup2::Callback onFirst{};
     ZalvoPopup2::Callback onSecond{};
     bool isRewardBarPopup = false;

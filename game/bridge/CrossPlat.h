@@ -78,8 +78,7 @@ public:
     static void showVideoAdExp();
     static void showVideoAdGift();
     static void showVideoAdStreak();
-    /// Any thread. Resumes the engine at once, and on the game thread whatever waited for the
-    /// video.
+    /// Any thread. Resumes the engine at once, and then whatever waited for the video.
     static void videoFailed();
 
     // Videos of single networks, and the rotation between them. True means shown.

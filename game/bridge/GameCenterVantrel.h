@@ -29,6 +29,8 @@ struct MatchAvatar {
 /// The client of the host's games service: sign-in, achievements, leaderboards and the online room.
 class GameCenterVantrel {
 public:
+    static constexpr int achieved = 100; ///< The percentage that completes an achievement.
+
     // Signing in is the host's business; the client keeps no state of it.
     void login() {}
     bool isLoggedIn();
@@ -42,13 +44,12 @@ public:
     bool showScores();
     void postScore(std::string_view board, int score);
 
-    /// Asks the host to load the rank, and returns the text to show until getCurrentRankData has
-    /// it.
+    /// Asks the host to load the rank, and returns the text to show in the meantime.
     std::string getRankForLeaderboard(std::string_view board);
     RankData getCurrentRankData();
     void clearCurrentRankData();
 
-    // The online room. Only a host that cannot gather these itself has the class that takes them.
+    // The online room. Under a host without the room's class these do nothing.
     void hostMatch();
     void sendMatchReady();
     void sendAvatar(const MatchAvatar& avatar);

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/core/Engine.h"
-#include "engine/scene/Layer.h"
+#include "game/app/RunningLayer.h"
 
 #include <functional>
 #include <utility>
 
 namespace quorrin::host_events {
+
+/// Seconds for the host's own screen to get out of the way, before the game reacts to it.
+inline constexpr float settleDelay = 0.2f;
 
 /// Queues `work` for the game thread. Without an engine there is nothing to tell.
 inline void handOff(std::function<void()> work) {
@@ -14,14 +17,7 @@ inline void handOff(std::function<void()> work) {
         [&](engine::Engine& engine) { engine.runOnGameThread(std::move(work)); });
 }
 
-/// The running scene's child with that tag, if it is a `Layer`.
-template <class Layer>
-Layer* runningLayer(int tag) {
-    const auto* scene = engine::Engine::get().runningScene();
-    return scene ? scene->getChildByTag<Layer>(tag) : nullptr;
-}
-
-/// Queues `work` for whichever such layer is running by then.
+/// Queues `work` for the `Layer` with that tag that is running by then, if any.
 template <class Layer, class Work>
 void handOffTo(int tag, Work work) {
     handOff([tag, work = std::move(work)] {

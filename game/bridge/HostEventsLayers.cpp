@@ -11,8 +11,6 @@
 namespace quorrin::host_events {
 namespace {
 
-/// Time for the host's own screen to get out of the way.
-constexpr float settleDelay = 0.2f;
 constexpr float lateRankDelay = 0.25f;
 
 } // namespace

@@ -40,8 +40,9 @@ void multiplayerInviteHandling() {
 }
 
 void multiCancelled() {
-    handOffToOnlineMatch(
-        [](MultiScene& match) { match.scheduleOnce(&MultiScene::matchmakingCancelled, 0.2f); });
+    handOffToOnlineMatch([](MultiScene& match) {
+        match.scheduleOnce(&MultiScene::matchmakingCancelled, settleDelay);
+    });
 }
 
 void multiConnected() {

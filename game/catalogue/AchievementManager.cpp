@@ -53,11 +53,13 @@ AchievementManager& AchievementManager::getInstance() {
 
 void AchievementManager::checkAchievementsForGameover(WeaponId weapon, int score) {
     if (score >= highScore) {
-        app.gameCenter->postAchievement(getAchievementID(weapon, Achievement::HighScore), 100);
+        app.gameCenter->postAchievement(getAchievementID(weapon, Achievement::HighScore),
+                                        GameCenterVantrel::achieved);
         checkFreeItem(weapon, Tier::HighScore);
     }
     if (app.consecutiveGames >= roundsInARow) {
-        app.gameCenter->postAchievement(getAchievementID(weapon, Achievement::TwoInARow), 100);
+        app.gameCenter->postAchievement(getAchievementID(weapon, Achievement::TwoInARow),
+                                        GameCenterVantrel::achieved);
         checkFreeItem(weapon, Tier::TwoInARow);
         checkFreeItem(weapon, Tier::Bought);
     }
@@ -97,7 +99,7 @@ void AchievementManager::awardItem(std::string title, std::string body, std::str
                 .itemFrame = std::move(iconPath),
                 .itemText = std::move(itemName),
                 .wrap = false,
-                .sound = ZalvoPopup2::itemSound});
+                .awardsItem = true});
     app.addOwnedItem(bitType, bitMask);
     app.addNewItem(bitType, bitMask);
 }

@@ -21,19 +21,25 @@ constexpr int alwaysOwned = 1;
 struct Category {
     std::string_view name;
     ItemList GameApp::*list;
+    const ItemList& (GameApp::*builder)();
 };
 
 constexpr std::array<Category, categoryCount> categories{{
-    {"Hat", &GameApp::storeHats},
-    {"Hair", &GameApp::storeHair},
-    {"Glasses", &GameApp::storeGlasses},
-    {"Shoes", &GameApp::storeShoes},
-    {"Torso", &GameApp::storeTorso},
-    {"Face", &GameApp::storeFaces},
-    {"Weapon", &GameApp::storeWeapons},
+    {"Hat", &GameApp::storeHats, &GameApp::populateStoreHats},
+    {"Hair", &GameApp::storeHair, &GameApp::populateStoreHair},
+    {"Glasses", &GameApp::storeGlasses, &GameApp::populateStoreGlasses},
+    {"Shoes", &GameApp::storeShoes, &GameApp::populateStoreShoes},
+    {"Torso", &GameApp::storeTorso, &GameApp::populateStoreTorso},
+    {"Face", &GameApp::storeFaces, &GameApp::populateStoreFaces},
+    {"Weapon", &GameApp::storeWeapons, &GameApp::populateStoreWeapons},
 }};
 
-ItemList listCostumes(const CostumeTable& table, const GameApp& app) {
+const Category& categoryWith(ItemBitType type) {
+    return categories.at(indexOf(categoryOf(type)));
+}
+
+ItemList listCostumes(ItemBitType category, const GameApp& app) {
+    const CostumeTable& table = costumeTables()[indexOf(category)];
     ItemList list;
     for (const Costume& row : table.rows) {
         const ItemBitType type = table.bitType(row);
@@ -78,26 +84,54 @@ std::optional<StoreItemData> drawFrom(const ItemList& pool) {
 } // namespace
 
 void GameApp::populateStore() {
-    for (const ItemBitType category : clothingCategories)
-        populateStoreWithBittype(category);
-    populateStoreWithBittype(ItemBitType::Weapon);
+    populateStoreHair();
+    populateStoreHats();
+    populateStoreTorso();
+    populateStoreFaces();
+    populateStoreGlasses();
+    populateStoreShoes();
+    populateStoreWeapons();
+}
+
+const ItemList& GameApp::populateStoreHair() {
+    return storeHair = listCostumes(ItemBitType::Hair, *this);
+}
+
+const ItemList& GameApp::populateStoreHats() {
+    return storeHats = listCostumes(ItemBitType::Hats, *this);
+}
+
+const ItemList& GameApp::populateStoreTorso() {
+    return storeTorso = listCostumes(ItemBitType::Torso, *this);
+}
+
+const ItemList& GameApp::populateStoreFaces() {
+    return storeFaces = listCostumes(ItemBitType::Face, *this);
+}
+
+const ItemList& GameApp::populateStoreGlasses() {
+    return storeGlasses = listCostumes(ItemBitType::Glasses, *this);
+}
+
+const ItemList& GameApp::populateStoreShoes() {
+    return storeShoes = listCostumes(ItemBitType::Shoes, *this);
+}
+
+const ItemList& GameApp::populateStoreWeapons() {
+    return storeWeapons = listWeapons(*this);
 }
 
 void GameApp::populateStoreWithBittype(ItemBitType type) {
-    if (!isValid(type))
-        return;
-    const ItemBitType category = categoryOf(type);
-    storeList(type) = category == ItemBitType::Weapon
-                          ? listWeapons(*this)
-                          : listCostumes(costumeTables()[indexOf(category)], *this);
+    if (isValid(type))
+        (this->*categoryWith(type).builder)();
 }
 
 ItemList& GameApp::storeList(ItemBitType type) {
-    return this->*categories.at(indexOf(categoryOf(type))).list;
+    return this->*categoryWith(type).list;
 }
 
 std::string_view GameApp::getItemTypeName(ItemBitType type) {
-    return isValid(type) ? categories[indexOf(categoryOf(type))].name : "";
+    return isValid(type) ? categoryWith(type).name : "";
 }
 
 void GameApp::populateThiefPool() {

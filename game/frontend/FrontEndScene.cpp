@@ -6,6 +6,7 @@
 #include "game/app/BgLayerColor.h"
 #include "game/app/GameApp.h"
 #include "game/app/Layout.h"
+#include "game/app/RunningLayer.h"
 #include "game/app/Tags.h"
 #include "game/app/ZalvoPopup2.h"
 #include "game/bridge/CrossPlat.h"
@@ -61,8 +62,7 @@ Scene* FrontEndScene::createScene() {
 }
 
 FrontEndScene* FrontEndScene::running() {
-    const Scene* scene = Engine::get().runningScene();
-    return scene ? scene->getChildByTag<FrontEndScene>(Tag::frontEndLayer) : nullptr;
+    return runningLayer<FrontEndScene>(Tag::frontEndLayer);
 }
 
 FrontEndScene::FrontEndScene()

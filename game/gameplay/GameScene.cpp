@@ -12,6 +12,7 @@
 #include "game/app/DoubleLabel2.h"
 #include "game/app/GameApp.h"
 #include "game/app/Layout.h"
+#include "game/app/RunningLayer.h"
 #include "game/app/Tags.h"
 #include "game/app/ZalvoPopup2.h"
 #include "game/bridge/Configuration.h"
@@ -57,8 +58,7 @@ Scene* GameScene::sceneWith(GameScene* layer) {
 }
 
 GameScene* GameScene::running() {
-    const Scene* scene = Engine::get().runningScene();
-    return scene ? scene->getChildByTag<GameScene>(Tag::gameLayer) : nullptr;
+    return runningLayer<GameScene>(Tag::gameLayer);
 }
 
 bool GameScene::init() {

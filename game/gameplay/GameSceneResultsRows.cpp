@@ -83,7 +83,7 @@ DoubleLabel2* GameScene::makeDoubleLabel2(std::string_view text, Vec2 place, Col
                                           TextAlignment alignment, Vec2 anchorAt, float size,
                                           NodeList& fadeIns, TextKind kind) const {
     DoubleLabel2* label = makeLabel2(text, colour, white, kind);
-    label->setAlignment(alignment);
+    label->setHorizontalAlignment(alignment);
     layOutRowLabel(*label, place, anchorAt, size,
                    widestRowLabel(gameApp.is169Aspect()) * visibleSize.width);
     fadeIns.push_back(label);

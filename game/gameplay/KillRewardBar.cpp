@@ -190,7 +190,7 @@ void KillRewardBar::randomItemPopup(const StoreItemData& item) {
                 .showItem = true,
                 .itemFrame = item.iconPath,
                 .itemText = item.displayName,
-                .sound = ZalvoPopup2::itemSound,
+                .awardsItem = true,
                 .onFirst = [this] { rewardPopupClosed(); }});
     gameApp.addOwnedItem(item.bitType, item.bitMask);
     gameApp.addNewItem(item.bitType, item.bitMask);

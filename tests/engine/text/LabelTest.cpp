@@ -64,9 +64,9 @@ TEST_F(Labels, LettersAreFoundByCharacterOnAlignedLines) {
     Label& label = addBitmap("É A\nA");
     EXPECT_THAT(label.letterBox(2), IsBox(16, 26, 8, 12));
     EXPECT_THAT(label.letterBox(4), IsBox(1, 6, 8, 12));
-    label.setAlignment(TextAlignment::Centre);
+    label.setHorizontalAlignment(TextAlignment::Centre);
     EXPECT_THAT(label.letterBox(4), IsAt(8.5, 6));
-    label.setAlignment(TextAlignment::Right);
+    label.setHorizontalAlignment(TextAlignment::Right);
     EXPECT_THAT(label.letterBox(4), IsAt(16, 6));
     EXPECT_EQ(label.letterBox(5), Rect{});
     EXPECT_EQ(label.letterBox(-1), Rect{});

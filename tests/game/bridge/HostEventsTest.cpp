@@ -136,7 +136,10 @@ TEST_F(HostEvents, LateSignInPostsTheScoreAgainOnlyFromTheResults) {
     EXPECT_EQ(game.host.count("reportScore"), 2);
 }
 
-TEST_F(HostEvents, ShareSheetNeedsTheNetwork) {
+TEST_F(HostEvents, ShareSheetNeedsARoundAndTheNetwork) {
+    CrossPlat::showShareSheet(0);
+    EXPECT_FALSE(app().isShowingPopup());
+
     game.startRound();
     game.stopWaves();
     game.host.online = false;
