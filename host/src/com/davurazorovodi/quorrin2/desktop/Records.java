@@ -25,7 +25,7 @@ final class Records {
         try {
             load();
         } catch (NoSuchFileException firstRun) {
-            byId.clear();
+            // Nothing has been recorded yet.
         } catch (IOException | IllegalArgumentException e) {
             setAside();
         }

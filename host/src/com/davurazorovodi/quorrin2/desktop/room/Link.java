@@ -26,6 +26,7 @@ final class Link {
     private static final int MAX_UNSENT = 1024;
     private static final int PING_MILLIS = 2000;
     private static final int SILENCE_MILLIS = 10_000;
+    /** Known by its identity, and never sent. */
     private static final Message END = Message.of(Message.Kind.PING);
 
     private final Socket socket;

@@ -78,6 +78,7 @@ final class Match {
         }
     }
 
+    /** Without a speaker, every player hears it. */
     private void tellOthers(Player speaker, Message message) {
         for (Player player : players) {
             if (player != speaker && player.ready && !player.gone) {

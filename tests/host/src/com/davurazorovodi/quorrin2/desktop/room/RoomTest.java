@@ -268,6 +268,25 @@ public class RoomTest {
         }
     }
 
+    @Test
+    public void aPeerThatFallsSilentDiesWithItsLastScoreWhileAQuietPlayerStays() throws Exception {
+        openRoom(3);
+        try (Socket unplugged = new Socket()) {
+            unplugged.connect(server.address());
+            say(unplugged, "JOIN\t1\n");
+            Seat ann = join("Ann");
+            Seat bob = join("Bob");
+            ann.openLobby();
+            bob.openLobby();
+            ann.events.expect(avatarOf("Bob"));
+            say(unplugged, "READY\nAVATAR\t1\t2\t3\t4\t5\t6\t7\t8\tCy\nSCORE\t40\t1\n");
+
+            ann.events.expect(avatarOf("Cy"), "began", "Cy has 40", "Cy died with 40");
+            bob.act(room -> room.sendScore(5, true));
+            ann.events.expect("Bob has 5");
+        }
+    }
+
     private static void say(Socket socket, String bytes) throws IOException {
         socket.getOutputStream().write(bytes.getBytes(StandardCharsets.ISO_8859_1));
     }
