@@ -19,6 +19,13 @@ constexpr float advanceUnitsPerPixel = 65536;
 // Lets the filter fade a glyph's edge out, instead of cutting it at the edge of its quad.
 constexpr int border = 1;
 
+// An outline is grey, so that its tint comes out as a darker shade. Thin strokes then stay legible
+// in a pale outline on a pale page, and in an outline of their own hue.
+constexpr float outlineBrightness = 0.6f;
+
+// Given to a typeface whose line is no taller than its letters, as a share of the font size.
+constexpr float addedLeading = 0.25f;
+
 /// A glyph of our own, which FreeType replaces at each stage from outline to pixels.
 class OwnedGlyph {
 public:
@@ -50,7 +57,7 @@ private:
     FT_Glyph glyph = nullptr;
 };
 
-Image toImage(const FT_Bitmap& bitmap) {
+Image toImage(const FT_Bitmap& bitmap, float brightness) {
     const int width = static_cast<int>(bitmap.width);
     const int height = static_cast<int>(bitmap.rows);
     if (width == 0 || height == 0)
@@ -59,7 +66,8 @@ Image toImage(const FT_Bitmap& bitmap) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const std::uint8_t coverage = bitmap.buffer[y * bitmap.pitch + x];
-            image.at(x + border, y + border) = {coverage, coverage, coverage, coverage};
+            const auto grey = static_cast<std::uint8_t>(coverage * brightness);
+            image.at(x + border, y + border) = {grey, grey, grey, coverage};
         }
     }
     return image;
@@ -82,11 +90,15 @@ Typeface::Typeface(const std::string& path) {
 }
 
 float Typeface::lineHeight() const {
-    return static_cast<float>(face->ascender - face->descender) / face->units_per_EM;
+    return static_cast<float>(face->ascender - face->descender) / face->units_per_EM + leading();
 }
 
 float Typeface::baseline() const {
-    return static_cast<float>(face->ascender) / face->units_per_EM;
+    return static_cast<float>(face->ascender) / face->units_per_EM + leading() / 2;
+}
+
+float Typeface::leading() const {
+    return face->ascender - face->descender <= face->units_per_EM ? addedLeading : 0;
 }
 
 std::optional<Typeface::Drawing> Typeface::draw(char32_t character, float pixelSize,
@@ -104,7 +116,7 @@ std::optional<Typeface::Drawing> Typeface::draw(char32_t character, float pixelS
     if (!rendered)
         return std::nullopt;
     return Drawing{
-        toImage(rendered->bitmap),
+        toImage(rendered->bitmap, outlineWidth > 0 ? outlineBrightness : 1),
         {static_cast<float>(rendered->left - border), static_cast<float>(rendered->top + border)},
         static_cast<float>(face->glyph->linearHoriAdvance) / advanceUnitsPerPixel};
 }

@@ -14,7 +14,7 @@ namespace engine {
 /// A TrueType file, which draws its characters at any size.
 class Typeface {
 public:
-    /// A character in white, inside a transparent border.
+    /// A character in white, or its outline in grey, inside a transparent border.
     struct Drawing {
         Image image;  ///< Without pixels for a character that leaves no mark.
         Vec2 topLeft; ///< From the pen, which is on the baseline.
@@ -36,6 +36,8 @@ private:
     struct Closer {
         void operator()(FT_LibraryRec_* library) const;
     };
+
+    float leading() const;
 
     std::unique_ptr<FT_LibraryRec_, Closer> library;
     FT_FaceRec_* face = nullptr; ///< Owned by the library.

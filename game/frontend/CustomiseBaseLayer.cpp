@@ -131,8 +131,12 @@ void CustomiseBaseLayer::changeHeaderString(std::string_view text) {
 void CustomiseBaseLayer::adjustHeaderScale() {
     headerLabel->setScale(headerScale);
     capInWindow(*headerLabel, 0.58f, 0.6f);
-    headerLabel->setPositionX(headerIcon->getPositionX() + 0.5f * widthOf(*headerLabel) +
-                              0.65f * widthOf(*headerIcon));
+
+    // A long coin total reaches into the header's share of the window.
+    const float left = headerIcon->getPositionX() + 0.65f * widthOf(*headerIcon);
+    const Node& coin = *parentScene.coinIcon;
+    capWidth(*headerLabel, coin.getPositionX() - 0.65f * widthOf(coin) - left);
+    headerLabel->setPositionX(left + 0.5f * widthOf(*headerLabel));
 }
 
 void CustomiseBaseLayer::capInWindow(Node& label, float share, float narrowShare) const {

@@ -15,9 +15,9 @@ struct Opponent {
     MatchAvatar avatar;
 };
 
-// A plain name, one that has to be cut, and one in another script.
+// A name in two alphabets, one that has to be cut, and one in Japanese.
 constexpr auto opponents = std::to_array<Opponent>({
-    {"Marigold", {.hair = 5, .shoes = 3, .torso = 7, .weapon = 6, .wins = 12}},
+    {"Åsa Звезда", {.hair = 5, .shoes = 3, .torso = 7, .weapon = 6, .wins = 12}},
     {"The Quickest Draw In Town", {.face = 4, .hat = 9, .torso = 20, .weapon = 5, .wins = 340}},
     {"はやうち丸", {.glasses = 6, .hat = 21, .shoes = 11, .weapon = 13}},
 });

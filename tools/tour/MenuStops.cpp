@@ -46,12 +46,14 @@ void showTitlePages(const Visit& visit) {
 
 void showWeaponPages(const Visit& visit) {
     GameHarness& game = visit.game;
-    game.restart({{SaveKey::coins, 12345}});
+    game.restart({{SaveKey::coins, 123456}});
     shootPage(visit, WeaponSelectSingle, "weapons");
     game.selectItem(static_cast<int>(WeaponId::GoldenPistols));
     shootSettled(visit, "weapons-play");
     game.selectItem(static_cast<int>(WeaponId::Minigun));
     shootSettled(visit, "weapons-buy");
+    game.tapActionButton();
+    shootSettled(visit, "weapons-buy-question");
 
     game.restart({{SaveKey::coins, 860}, {SaveKey::singlePlayerRounds, 8}});
     shootPage(visit, MatchTypes, "promotion");
@@ -89,6 +91,13 @@ void showStore(const Visit& visit) {
     game.openPage(Coins);
     game.selectItem(CustomiseIAPLayer::twitterItem);
     shootSettled(visit, "coins");
+    game.tapActionButton();
+    shootSettled(visit, "coins-offer");
+
+    game.restart();
+    game.openPage(StoreHats);
+    game.buyItem(redCap);
+    shootSettled(visit, "store-too-dear");
 }
 
 void showSettings(const Visit& visit) {

@@ -37,6 +37,7 @@ constexpr auto samples = std::to_array<Sample>({
     {"two-choices",   TwoChoices,   "CAST_VOTE_TITLE",         "CAST_VOTE_BODY",              "",                          nullptr},
     {"buttonless",    Buttonless,   "THANKS_FOR_VOTING_TITLE", "THANKS_FOR_VOTING_BODY",      "",                          nullptr},
     {"icon-notice",   IconNotice,   "ROUND_COMPLETE_TITLE",    "PLAY_AGAIN_BODY",             "playAgainIcon.png",         nullptr},
+    {"share-hint",    IconNotice,   "NICE_SCORE_TITLE",        "USE_SHARE_BODY",              "shareDroidicon.png",        nullptr},
     {"match-warning", MatchWarning, "QUIT_EARLY_TITLE",        "QUIT_EARLY_BODY",             "",                          nullptr},
     {"video-offer",   VideoOffer,   "EXTRA_LIFE_TITLE",        "",                            "secondChanceIcon.png",      ""},
 });
@@ -67,6 +68,8 @@ void showRewards(const Visit& visit) {
     GameApp& app = visit.game.app();
     app.achievements.checkFreeItem(WeaponId::Lazorz, AchievementManager::Tier::TwoInARow);
     shootPopup(visit, "item-award");
+    app.achievements.checkBRResult(50);
+    shootPopup(visit, "royale-prize");
     app.showSetAlertsPopup();
     shootPopup(visit, "icon-choices");
     upcall::queueSharePopup();

@@ -104,6 +104,22 @@ void showResults(const Visit& visit) {
     saveSharePicture(visit, "results-7-share-picture");
 }
 
+void showThiefItem(const Visit& visit) {
+    GameHarness& game = visit.game;
+    game.startRound();
+    game.stopWaves();
+    game.round().addThiefItemIcon(false);
+    game.round().addThiefItemIcon(true);
+    game.wait(2);
+    visit.shoot("round-thief-items");
+
+    game.round().rareThiefItemDrops = 1;
+    game.bringEnemy(middleLeftPanel);
+    game.loseRound();
+    game.waitForPopup();
+    visit.shoot("results-thief-item");
+}
+
 void showGiftButtons(const Visit& visit) {
     GameHarness& game = visit.game;
     game.restart({{SaveKey::singlePlayerRounds, 5}});
@@ -150,6 +166,7 @@ void addRoundStops(Stops& stops) {
     stops.push_back({"round", showPlay});
     stops.push_back({"pause", showPause});
     stops.push_back({"results", showResults});
+    stops.push_back({"results-thief", showThiefItem});
     stops.push_back({"results-gift", showGiftButtons});
     stops.push_back({"weapons", showWeapons});
 }

@@ -97,10 +97,11 @@ Canvas inkOf(const Drawing& drawing) {
     return inkWithin(drawing, grown(rough, 2 * coarsePixel), 1);
 }
 
-/// A canvas around the ink whose sides are whole pixels at every resolution.
+/// A canvas around the ink whose sides are whole pixels at every resolution. Even the coarsest has
+/// a clear pixel all round, without which a turned sprite's edge is jagged.
 Canvas hugging(const Canvas& ink) {
     const double grain = 1 / resolutions.back().scale;
-    Canvas canvas = grown(ink, 1);
+    Canvas canvas = grown(ink, grain);
     canvas.width = std::ceil(canvas.width / grain) * grain;
     canvas.height = std::ceil(canvas.height / grain) * grain;
     return canvas;
