@@ -78,8 +78,6 @@ public:
     void openQuestsClosed(float);
     void notificationSettingsChanged();
 
-    void removeNode(engine::Node& node) { node.removeFromParent(); }
-
     FrontEndStates currentState = FrontEndStates::Title;
     MenuPage* currentPage = nullptr;
     bool changePending = false;

@@ -13,6 +13,11 @@ public:
     ~TestGame() override { EXPECT_THAT(takeProblems(), testing::IsEmpty()); }
 };
 
+/// The node's bounding box, in the screen's coordinates.
+inline engine::Rect onScreen(const engine::Node& node) {
+    return node.getParent()->toWorld().apply(node.getBoundingBox());
+}
+
 /// For tests that begin with the game just launched. Only one game can exist at a time, so a test
 /// that needs other options derives a fixture, or makes its own `TestGame`.
 class GameTest : public testing::Test {

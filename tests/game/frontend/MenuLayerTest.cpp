@@ -132,10 +132,6 @@ struct Screen {
     int columns;
 };
 
-Rect onScreen(const Node& node) {
-    return node.getParent()->toWorld().apply(node.getBoundingBox());
-}
-
 void expectCoinOverTheC(const Sprite& coin, const Label& label) {
     const Rect letter = label.toWorld().apply(label.letterBox(0));
     const Rect box = onScreen(coin);

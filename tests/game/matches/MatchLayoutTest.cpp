@@ -1,0 +1,78 @@
+#include "engine/skeleton/Skeleton.h"
+#include "game/app/DoubleLabel.h"
+#include "game/matches/BRScene.h"
+#include "game/matches/MultiScene.h"
+#include "tests/game/GameTest.h"
+
+#include <algorithm>
+
+namespace quorrin {
+namespace {
+
+using engine::Label;
+using engine::Rect;
+
+/// In each language, as the bitmap and the TrueType texts are laid out apart.
+class MatchLayout : public testing::TestWithParam<const char*> {
+protected:
+    /// Where the first label that begins with these words lies on the screen.
+    Rect placeOf(std::string_view start) {
+        const std::vector<Label*> labels = game.visibleNodes<Label>();
+        const auto found = std::ranges::find_if(
+            labels, [&](const Label* label) { return label->getString().starts_with(start); });
+        require(found != labels.end(), "the text " + std::string(start));
+        return onScreen(**found);
+    }
+
+    TestGame game{{.language = GetParam(),
+                   .save = {{SaveKey::singlePlayerRounds, 1},
+                            {SaveKey::bestBattleRoyalePlace, 2},
+                            {SaveKey::lastBattleRoyalePlace, 3}}}};
+};
+
+TEST_P(MatchLayout, ANameAndTheWinsHangBelowTheFeet) {
+    game.beginOnlineMatch();
+    game.connectRoom();
+    const Rect name = placeOf("Tester");
+    EXPECT_LE(name.top(), onScreen(*game.onlineMatch().avatars.front()).y + 0.25f * name.height);
+    EXPECT_LE(placeOf(game.host.text("WINS") + ": ").top(), name.y + 1);
+}
+
+TEST_P(MatchLayout, AWinnersCoinsStayInsideThePanel) {
+    game.startOnlineMatch(2);
+    game.reportDeath(1, 0);
+    game.dieInMatch(200);
+    const MultiScene& match = game.onlineMatch();
+    EXPECT_LE(onScreen(*match.resultLabel).right(),
+              match.resultsPanel.bounds.right() - 0.49f * match.resultsPanel.tile.width);
+}
+
+TEST_P(MatchLayout, TheBattleRoyalesCountsStayClearOfTheirCaptions) {
+    game.beginBattleRoyale();
+    game.wait(3.1);
+    const Rect field = placeOf("99");
+    const Rect heading = placeOf(game.host.text("BR_PLAYERS"));
+    // A line of the bitmap font has room under its digits.
+    EXPECT_LE(heading.top(), field.y + (game.app().useTtfFont ? 0.01f : 0.16f) * field.height);
+
+    BRScene& match = game.battleRoyale();
+    ASSERT_TRUE(game.waitUntil([&] { return match.matchRunning; }, 120));
+    EXPECT_GT(placeOf(game.host.text("BR_PLAYERSREMAINING1")).centre().y,
+              placeOf(std::to_string(match.fieldSize)).top());
+}
+
+TEST_P(MatchLayout, ALongScoreDoesNotRunIntoItsCoins) {
+    game.startBattleRoyale();
+    BRScene& match = game.battleRoyale();
+    game.loseRound();
+    match.roundCoins = 770;
+    match.playersRemaining = 50; // With its bonus, the total above the panel reads otherwise.
+    match.score = 12345;
+    game.waitForResults();
+    EXPECT_LT(placeOf("12345").right(), placeOf("770  C").x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MatchLayout, testing::Values("en", "ja"));
+
+} // namespace
+} // namespace quorrin
