@@ -57,7 +57,7 @@ void BasicEnemy::paintballDeath() {
     const Color paint = paintWound(*weaponParticle);
     basicDeath();
     addPaintSpatter(paint);
-    playHitSfx(usualVariations, paintHitWord);
+    playHitSfx(usualVariations, weapon.otherHitWord);
 }
 
 void BasicEnemy::rocketsDeath() {

@@ -232,8 +232,8 @@ void GameScene::loadSound() {
     preloadVariations(weapon.shotSoundWord);
     gameApp.preloadSfx(weapon.enemyFireSound);
     preloadVariations(std::string(enemyHitPrefix) + weapon.enemyHitWord);
-    if (weapon.wound == Wound::Paint)
-        preloadVariations(std::string(enemyHitPrefix) + paintHitWord);
+    if (weapon.otherHitWord)
+        preloadVariations(std::string(enemyHitPrefix) + weapon.otherHitWord);
     if (weapon.reloadsAudibly)
         gameApp.preloadSfx(reloadSound);
 }

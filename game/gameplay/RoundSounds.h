@@ -13,7 +13,6 @@ void playVariation(const std::string& word, int first = 1, int last = usualVaria
 inline constexpr auto missWord = "miss";
 inline constexpr int missVariations = 4;
 inline constexpr auto enemyHitPrefix = "enemyHit";
-inline constexpr auto paintHitWord = "Paintball";
 inline constexpr auto reloadSound = "shotgunReload";
 
 } // namespace quorrin

@@ -15,7 +15,7 @@ constexpr std::array<WeaponTraits, weaponCount> table{{
     {.singleTarget = false, .shotSoundWord = "pistols", .enemyHeights = {0.27f, 0.35f, 0.35f}, .celebrations = 6},
     // Paintball
     {.shotSoundWord = "paintball", .enemyFireSound = "enemyFirePaintball", .playerHitSound = "enemyHitPaintball1",
-     .wound = Wound::Paint, .particleWord = "paintball", .particleInFront = true,
+     .otherHitWord = "Paintball", .wound = Wound::Paint, .particleWord = "paintball", .particleInFront = true,
      .gunmanBone = "shot decal", .thiefBone = "shot decal", .playerBone = "shot decal",
      .enemyHeights = {0.27f, 0.35f, 0.35f}},
     // Shotgun
@@ -81,7 +81,7 @@ constexpr std::array<WeaponTraits, weaponCount> table{{
     {.shotSoundWord = "DMR", .enemyFireSound = "enemyFireDMR", .longBarrel = true, .shareShift = 0.35f},
     // Handcannons
     {.singleTarget = false, .shotSoundWord = "handcannons", .enemyFireSound = "enemyFireHandcannons",
-     .shotEffect = ShotEffect::Beams, .projectile = &cannonBall, .wound = Wound::Cannon},
+     .otherHitWord = "Lazorz", .shotEffect = ShotEffect::Beams, .projectile = &cannonBall, .wound = Wound::Cannon},
     // M16
     {.shotSoundWord = "M16", .enemyFireSound = "enemyFireM16", .wound = Wound::Burst, .particleWord = "uzi"},
     // JungleAK

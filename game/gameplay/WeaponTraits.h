@@ -47,6 +47,7 @@ struct WeaponTraits {
     const char* enemyFireSound = "enemyFirePistol";
     const char* playerHitSound = nullptr;
     const char* enemyHitWord = "Pistol";
+    const char* otherHitWord = nullptr; ///< Preloaded as well; only paint plays it.
     bool reloadsAudibly = false;
 
     // Shots and hits.

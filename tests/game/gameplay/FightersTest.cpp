@@ -153,9 +153,8 @@ protected:
                 beams.push_back(retain(sprite));
         }
         game.wait(0.05);
-        std::vector<Vec2> ends;
-        for (const auto& beam : beams)
-            ends.push_back(beam->getPosition());
+        std::vector<Vec2> ends(beams.size());
+        std::ranges::transform(beams, ends.begin(), &Sprite::getPosition);
         return ends;
     }
 
@@ -184,6 +183,53 @@ TEST_F(Player, ABeamDoesNotChaseAFallenThiefOffTheScreen) {
     game.wait(0.5);
     game.tapPanel(0);
     EXPECT_THAT(beamEnds(), ElementsAre(isAt(game.panelCentre(0))));
+}
+
+TEST_F(Player, AMissingBoneCostsTheShotOnlyItsEffect) {
+    for (const WeaponId weapon : {WeaponId::Lazorz, WeaponId::Rockets}) {
+        startQuietRound(weapon);
+        PlayerCharacter& player = *round().player;
+        player.skeleton = childrenOf<Skeleton>(round()).front(); // A reaction tag has no muzzle.
+        shootNewEnemy(4);
+
+        EXPECT_EQ(round().kills, 1);
+        EXPECT_EQ(game.countSprites(player.weapon.projectile->playerFrame), 0);
+        EXPECT_TRUE(std::ranges::all_of(childrenOf<Emitter>(player), &Emitter::isFinished));
+        EXPECT_THAT(game.log().takeWarnings(),
+                    testing::Contains(testing::HasSubstr("muzzleflash")));
+    }
+}
+
+TEST_F(Player, DiesWithTheSpraysOfItsWeaponWhichAreLargerFromBelow) {
+    struct Case {
+        WeaponId weapon;
+        int panel;
+        std::vector<int> depths;
+        float size;
+    };
+    using enum WeaponId;
+    for (const Case& death : {Case{Pistols, 0, {-10}, 1},
+                              {Xmas, 2, {-10}, 1.175f},
+                              {Ninjastars, 4, {2}, 1},
+                              {Paintball, 5, {2}, 1.175f},
+                              {Sniper, 1, {-10}, 0.8f},
+                              {Magnum, 3, {-10}, 1},
+                              {Slingshot, 1, {1, 2}, 1},
+                              {Handcannons, 1, {1, 2}, 1},
+                              {Uzi, 1, {-10, -10, -10, -10, -10}, 1},
+                              {Lazorz, 1, {}, 1}}) {
+        SCOPED_TRACE(figureWord(death.weapon));
+        startQuietRound(death.weapon);
+        round().player->shotBy(death.panel);
+        game.wait(0.5);
+
+        const auto sprays = childrenOf<Emitter>(*round().player);
+        ASSERT_EQ(sprays.size(), death.depths.size());
+        for (std::size_t i = 0; i < sprays.size(); ++i) {
+            EXPECT_EQ(sprays[i]->getDepth(), death.depths[i]);
+            EXPECT_FLOAT_EQ(sprays[i]->getScaleX(), death.size * 1.2f * app().uiScale);
+        }
+    }
 }
 
 TEST_F(Player, DiesByLaserOnlyWhenTheBeamArrives) {
