@@ -27,6 +27,7 @@ constexpr Rgba mix(const Rgba& from, const Rgba& to, float share) {
 /// Channels that a curve has carried out of range are clamped.
 constexpr Premultiplied premultiply(const Rgba& color, const Rgba& tint) {
     const auto channel = [&](std::size_t i) { return std::clamp(color[i] * tint[i], 0.f, 1.f); };
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): a share is never negative.
     const auto byte = [](float share) { return static_cast<std::uint8_t>(share * 255 + 0.5f); };
     const float alpha = channel(3);
     return {byte(channel(0) * alpha), byte(channel(1) * alpha), byte(channel(2) * alpha),

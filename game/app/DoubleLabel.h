@@ -26,6 +26,7 @@ public:
     // The first colour is the outline's, the second the letters'.
     void setColor(engine::Color colour) override;
     void setColor2(engine::Color colour) { overlayLabel->setColor(colour); }
+    // NOLINTNEXTLINE(bugprone-virtual-near-miss): it stands beside `getColor`, not in its place.
     engine::Color getColor2() const { return overlayLabel->getColor(); }
 
     void setPosition(engine::Vec2 value) override;
