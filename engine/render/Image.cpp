@@ -53,7 +53,7 @@ Image::Image(PixelSize pixelSize) : size(pixelSize) {
 }
 
 PixelSize readPngSize(const std::string& path) {
-    constexpr std::string_view opening("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    static constexpr std::string_view opening("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
     struct {
         std::array<char, opening.size()> start;
         std::uint32_t width, height;

@@ -26,7 +26,7 @@ struct Sample {
     const char* itemKey; ///< Null when the popup shows no item; empty when its item has no name.
 };
 
-using enum ButtonConfig;
+using enum ZalvoPopup2::ButtonConfig;
 
 // clang-format off
 constexpr auto samples = std::to_array<Sample>({

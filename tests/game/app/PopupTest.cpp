@@ -8,7 +8,7 @@
 namespace quorrin {
 namespace {
 
-using enum ButtonConfig;
+using enum ZalvoPopup2::ButtonConfig;
 using testing::Contains;
 
 class Popup : public GameTest {
