@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <memory>
 
 namespace engine {
 namespace {
@@ -18,12 +17,35 @@ namespace {
 /// As much as any renderer takes; it keeps a nonsensical header from exhausting memory.
 constexpr std::uint32_t longestSide = 16384;
 
-/// Touching a texture page's fresh memory 4 KiB at a time takes longer than decoding the page.
-void askForHugePages(void* memory, std::size_t bytes) {
-    constexpr std::size_t hugePage = 2 << 20;
-    if (std::align(hugePage, hugePage, memory, bytes))
-        madvise(memory, bytes - bytes % hugePage, MADV_HUGEPAGE);
-}
+/// Maps the pixels of a large picture straight from the system. The heap would keep them once they
+/// are freed, and would take longer to touch them, 4 KiB at a time, than decoding them does.
+class PixelMemory : public std::pmr::memory_resource {
+    static constexpr std::size_t largePicture = 1 << 20;
+
+    void* do_allocate(std::size_t bytes, std::size_t /*alignment*/) override {
+        if (bytes < largePicture)
+            return ::operator new(bytes);
+        void* memory =
+            mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED)
+            throw std::bad_alloc();
+        madvise(memory, bytes, MADV_HUGEPAGE);
+        return memory;
+    }
+
+    void do_deallocate(void* memory, std::size_t bytes, std::size_t /*alignment*/) override {
+        if (bytes < largePicture)
+            ::operator delete(memory);
+        else
+            munmap(memory, bytes);
+    }
+
+    bool do_is_equal(const memory_resource& other) const noexcept override {
+        return this == &other;
+    }
+};
+
+PixelMemory pixelMemory;
 
 /// The library's state for one file.
 struct Png : png_image {
@@ -45,12 +67,8 @@ std::uint8_t divideByAlpha(std::uint8_t channel, std::uint8_t alpha) {
 
 } // namespace
 
-Image::Image(PixelSize pixelSize) : size(pixelSize) {
-    const std::size_t count = static_cast<std::size_t>(size.width) * size.height;
-    pixels.reserve(count);
-    askForHugePages(pixels.data(), count * sizeof(Premultiplied));
-    pixels.resize(count);
-}
+Image::Image(PixelSize pixelSize)
+    : size(pixelSize), pixels(static_cast<std::size_t>(size.width) * size.height, &pixelMemory) {}
 
 PixelSize readPngSize(const std::string& path) {
     static constexpr std::string_view opening("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ struct Image {
     Premultiplied& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * size.width + x]; }
 
     PixelSize size;
-    std::vector<Premultiplied> pixels;
+    std::pmr::vector<Premultiplied> pixels;
 };
 
 // PNG files hold straight alpha. The readers throw `AssetError`.

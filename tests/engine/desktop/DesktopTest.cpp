@@ -71,8 +71,12 @@ TEST_F(Drawing, ABadImageIsLoggedOnceAndDrawsNothing) {
     assets.write("text.png", "This is no picture, though it is long enough for a header.");
     assets.write("cut.png", good.substr(0, good.size() / 2));
     assets.write("huge.png", good.substr(0, 16) + "\x7f" + good.substr(17));
+    std::string garbled = good; // Shows only when the pixels are decoded.
+    garbled.at(garbled.find("IDAT") + 10) ^= 0x55;
+    assets.write("garbled.png", garbled);
 
-    for (const char* name : {"absent.png", "empty.png", "text.png", "cut.png", "huge.png"}) {
+    for (const char* name :
+         {"absent.png", "empty.png", "text.png", "cut.png", "huge.png", "garbled.png"}) {
         add<Sprite>(name);
         add<Sprite>(name);
         EXPECT_EQ(pixelAt(5, 5), nothing) << name;
