@@ -2,7 +2,7 @@
 
 #include "engine/core/Color.h"
 
-/// The colours that more than one screen uses.
+/// The palette of the game's texts, buttons and panels.
 namespace quorrin::Colour {
 
 using engine::black;

@@ -138,11 +138,19 @@ TEST_F(Widgets, TheNewBadgeIsHiddenUntilItBlinks) {
     EXPECT_NEAR(framesShown, 60, 4);
 }
 
-TEST_F(Widgets, ATextInPlaceOfTheIconFitsTheButton) {
-    ShootButton& button = showButton();
-    button.overwriteLabel("A VERY LONG CAPTION");
-    EXPECT_FALSE(button.getAttachment("icon"));
-    EXPECT_NEAR(widthOf(*button.getChildren().front()), 0.9f * widthOf(button), 0.01);
+TEST_F(Widgets, ATextInPlaceOfTheIconFitsTheButtonAtAnyScale) {
+    for (const float scale : {0.5f, 1.0f, 2.0f}) {
+        SCOPED_TRACE(scale);
+        const auto shareOfButton = [&](std::string_view caption) {
+            ShootButton& button = showButton();
+            button.setScale(scale);
+            button.overwriteLabel(caption);
+            EXPECT_FALSE(button.getAttachment("icon"));
+            return widthOf(*button.getChildren().front()) * scale / widthOf(button);
+        };
+        EXPECT_NEAR(shareOfButton("A VERY LONG CAPTION"), 0.9f, 0.001);
+        EXPECT_LT(shareOfButton("GO"), 0.8f) << "a short text is not stretched";
+    }
 }
 
 } // namespace

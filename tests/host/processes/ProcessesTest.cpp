@@ -95,6 +95,9 @@ protected:
         ASSERT_TRUE(bob->says("adding player Ann"));
     }
 
+    /// The countdown takes ten seconds, and a player who never shoots lasts two more.
+    static void waitForTheRound() { std::this_thread::sleep_for(11s); }
+
     const std::string port = freePort();
     Copy ann{{"--name", "Ann", "--host-room", port}};
     std::optional<Copy> bob;
@@ -106,11 +109,13 @@ TEST_F(TwoProcesses, PlayAMatchToItsResult) {
 }
 
 TEST_F(TwoProcesses, TheHostGetsAResultWhenTheGuestIsKilled) {
+    waitForTheRound();
     bob->kill();
     EXPECT_TRUE(ann.recordsAWin());
 }
 
 TEST_F(TwoProcesses, TheGuestGetsAResultWhenTheHostIsKilled) {
+    waitForTheRound();
     ann.kill();
     EXPECT_TRUE(bob->recordsAWin());
 }
