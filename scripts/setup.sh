@@ -9,7 +9,7 @@ build_packages=(
     libgl1 libegl1 libgles2 libgl1-mesa-dri
     librsvg2-dev libcairo2-dev libpng-dev zlib1g-dev libstb-dev libmp3lame-dev
     fonts-league-spartan fonts-comic-neue fonts-motoya-l-maruberi fonts-nanum
-    fonts-dejavu-core fonts-droid-fallback fonts-symbola
+    fonts-dejavu-extra fonts-droid-fallback fonts-symbola
     libgtest-dev libgmock-dev libbenchmark-dev junit4
 )
 

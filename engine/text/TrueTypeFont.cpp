@@ -36,7 +36,7 @@ std::optional<Typeface::Drawing> drawFallback(char32_t character, float size, in
 class TrueTypeFont : public Font {
 public:
     TrueTypeFont(std::shared_ptr<Typeface> ownTypeface, float pixelSize)
-        : typeface(std::move(ownTypeface)), size(pixelSize),
+        : typeface(std::move(ownTypeface)), size(pixelSize / (1 + typeface->leading())),
           pages(Engine::get().assets().load<GlyphPages>(
               "glyph pages", [] { return std::make_shared<GlyphPages>(); })) {}
 
@@ -70,7 +70,7 @@ private:
     }
 
     std::shared_ptr<Typeface> typeface;
-    float size;
+    float size; ///< Of the letters, which make way for any added leading.
     std::shared_ptr<GlyphPages> pages;
     /// By character and outline width. It remembers what is missing too.
     std::map<std::pair<char32_t, int>, std::optional<Glyph>> glyphs;

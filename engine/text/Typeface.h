@@ -26,6 +26,8 @@ public:
 
     // As shares of the font size.
     float lineHeight() const;
+    /// The part of a line that was added because the file leaves no room around its letters.
+    float leading() const;
     /// From the top of a line down to its baseline.
     float baseline() const;
 
@@ -36,8 +38,6 @@ private:
     struct Closer {
         void operator()(FT_LibraryRec_* library) const;
     };
-
-    float leading() const;
 
     std::unique_ptr<FT_LibraryRec_, Closer> library;
     FT_FaceRec_* face = nullptr; ///< Owned by the library.

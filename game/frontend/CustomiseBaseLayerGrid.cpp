@@ -18,6 +18,7 @@ using namespace engine;
 
 namespace {
 
+constexpr int pagePlateDepth = 1;
 constexpr int pageControlDepth = 2;
 constexpr int buyButtonDepth = 10;
 constexpr int firstTileDepth = 11;
@@ -132,6 +133,10 @@ void CustomiseBaseLayer::addPageControls() {
     const Vec2 offset{clearance + 0.5f * widthOf(*arrowRight), 0};
     arrowRight->setPosition(pageLabel->getPosition() + offset);
     arrowLeft->setPosition(pageLabel->getPosition() - offset);
+
+    pagePlate = addSprite(*this, "pagePlate.png", pageLabel->getPosition(), pagePlateDepth);
+    const Size plate = pagePlate->getContentSize();
+    pagePlate->setScaleXY({2 * offset.x / plate.width, 0.7f * heightOf(*arrowLeft) / plate.height});
     updatePageButtons();
 }
 
@@ -160,6 +165,7 @@ void CustomiseBaseLayer::updatePageButtons() {
     pageLabel->setString(localised("PAGE") + " " + std::to_string(page + 1) + "/" +
                          std::to_string(lastPage() + 1));
     const bool hasPages = rowCount() > slotsPerPage;
+    pagePlate->setVisible(hasPages);
     pageLabel->setVisible(hasPages);
     arrowRight->setVisible(hasPages);
     arrowLeft->setVisible(hasPages);

@@ -12,6 +12,7 @@ using enum FrontEndStates;
 namespace {
 
 constexpr int redCap = 34;
+constexpr int pirateHat = 31;
 constexpr int cowboyBoots = 14;
 
 /// Long enough for a shot's sparks to go, and within the first blink that shows a NEW badge.
@@ -94,9 +95,9 @@ void showStore(const Visit& visit) {
     game.tapActionButton();
     shootSettled(visit, "coins-offer");
 
-    game.restart();
+    game.answerNo();
     game.openPage(StoreHats);
-    game.buyItem(redCap);
+    game.buyItem(pirateHat);
     shootSettled(visit, "store-too-dear");
 }
 

@@ -102,6 +102,12 @@ TEST_F(Labels, OutlinesLieUnderAllLettersInOneDrawCall) {
     EXPECT_THAT(quads[1].box, IsBox(fill.x - 3, fill.y - 3, fill.width + 6, fill.height + 6));
 }
 
+TEST_F(Labels, OutlinedLinesDoNotTouchInAFontWithoutLeading) {
+    addTrueType("警\n警").setOutline(blue, 3);
+    const auto quads = draw();
+    EXPECT_GE(quads.at(0).box.y, quads.at(1).box.top());
+}
+
 TEST_F(Labels, TrueTypeTriesTheFallbacksBeforeAReplacementMark) {
     addTrueType("한\U0010FFFD\xff");
     const auto quads = draw();
