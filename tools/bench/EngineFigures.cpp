@@ -6,8 +6,6 @@
 #include "tools/bench/Figures.h"
 #include "tools/bench/Measuring.h"
 
-#include <cmath>
-
 namespace bench {
 
 using namespace engine;
@@ -19,8 +17,10 @@ constexpr int spriteCount = 1000;
 class Spinner : public Node {
 public:
     void update(float seconds) override {
-        for (const auto& sprite : getChildren())
-            sprite->setRotation(std::fmod(sprite->getRotation() + 90 * seconds, 360.f));
+        for (const auto& sprite : getChildren()) {
+            const float angle = sprite->getRotation() + 90 * seconds;
+            sprite->setRotation(angle < 360 ? angle : angle - 360);
+        }
     }
 };
 
@@ -32,7 +32,7 @@ void measureSprites(Report& report) {
     for (int index = 0; index < spriteCount; ++index) {
         auto* sprite = create<Sprite>("bgTile.png");
         sprite->setPosition({static_cast<float>(index), static_cast<float>(index % 720)});
-        sprite->setRotation(static_cast<float>(index));
+        sprite->setRotation(static_cast<float>(index % 360));
         spinner->addChild(sprite);
     }
     scene.addChild(spinner);
