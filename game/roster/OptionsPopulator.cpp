@@ -8,6 +8,8 @@
 namespace quorrin {
 namespace {
 
+// Longer than the standard obliges a compiler to take, but within what ours do.
+#pragma GCC diagnostic ignored "-Woverlength-strings"
 /// A name to a line.
 constexpr std::string_view names =
 #include "generated/names.txt.inc"

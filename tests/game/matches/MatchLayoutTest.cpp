@@ -15,19 +15,15 @@ using engine::Rect;
 /// In each language, as the bitmap and the TrueType texts are laid out apart.
 class MatchLayout : public testing::TestWithParam<const char*> {
 protected:
-    /// Where the first label that begins with these words lies on the screen.
-    Rect placeOf(std::string_view start) {
+    /// Where the first label with that text lies on the screen.
+    Rect placeOf(std::string_view text) {
         const std::vector<Label*> labels = game.visibleNodes<Label>();
-        const auto found = std::ranges::find_if(
-            labels, [&](const Label* label) { return label->getString().starts_with(start); });
-        require(found != labels.end(), "the text " + std::string(start));
+        const auto found = std::ranges::find(labels, text, &Label::getString);
+        require(found != labels.end(), "the text " + std::string(text));
         return onScreen(**found);
     }
 
-    TestGame game{{.language = GetParam(),
-                   .save = {{SaveKey::singlePlayerRounds, 1},
-                            {SaveKey::bestBattleRoyalePlace, 2},
-                            {SaveKey::lastBattleRoyalePlace, 3}}}};
+    TestGame game{{.language = GetParam(), .save = {{SaveKey::singlePlayerRounds, 1}}}};
 };
 
 TEST_P(MatchLayout, ANameAndTheWinsHangBelowTheFeet) {
@@ -35,7 +31,7 @@ TEST_P(MatchLayout, ANameAndTheWinsHangBelowTheFeet) {
     game.connectRoom();
     const Rect name = placeOf("Tester");
     EXPECT_LE(name.top(), onScreen(*game.onlineMatch().avatars.front()).y + 0.25f * name.height);
-    EXPECT_LE(placeOf(game.host.text("WINS") + ": ").top(), name.y + 1);
+    EXPECT_LE(placeOf(game.host.text("WINS") + ": 0").top(), name.y + 1);
 }
 
 TEST_P(MatchLayout, AWinnersCoinsStayInsideThePanel) {
@@ -57,7 +53,7 @@ TEST_P(MatchLayout, TheBattleRoyalesCountsStayClearOfTheirCaptions) {
 
     BRScene& match = game.battleRoyale();
     ASSERT_TRUE(game.waitUntil([&] { return match.matchRunning; }, 120));
-    EXPECT_GT(placeOf(game.host.text("BR_PLAYERSREMAINING1")).centre().y,
+    EXPECT_GE(placeOf(game.host.text("BR_PLAYERSREMAINING1")).y,
               placeOf(std::to_string(match.fieldSize)).top());
 }
 
