@@ -5,6 +5,7 @@
 #include "game/matches/MatchRules.h"
 #include "tests/game/matches/MatchTest.h"
 
+#include <functional>
 #include <set>
 
 namespace quorrin {
@@ -224,11 +225,11 @@ TEST_F(BattleRoyale, TheDrawsKeepTheirOdds) {
                                                     {21, 0.5},  {20, 0.3},   {6, 0.3},    {5, 0.2},
                                                     {2, 0.2},   {1, 0}};
     for (const auto& [field, expected] : eliminationsByField) {
-        EXPECT_NEAR(mean([&] { return match_rules::drawEliminations(field); }), expected, 0.02)
+        EXPECT_NEAR(mean(std::bind_front(match_rules::drawEliminations, field)), expected, 0.02)
             << "of " << field;
     }
     for (const auto& [vacancies, expected] : std::map<int, double>{{1, 0.75}, {2, 1}, {9, 1.05}})
-        EXPECT_NEAR(mean([&] { return match_rules::drawJoins(vacancies); }), expected, 0.02);
+        EXPECT_NEAR(mean(std::bind_front(match_rules::drawJoins, vacancies)), expected, 0.02);
 
     std::set<int> sizes;
     EXPECT_NEAR(mean([&] { return *sizes.insert(match_rules::drawFieldSize()).first; }), 94.5, 0.1);

@@ -19,6 +19,7 @@ protected:
     int prize() { return saved(SaveKey::coins) - coinsAtFirst - match().roundCoins; }
     std::vector<int> placesSaved() {
         std::vector<int> counts;
+        counts.reserve(SaveKey::onlinePlaces.size());
         for (const char* key : SaveKey::onlinePlaces)
             counts.push_back(saved(key));
         return counts;
