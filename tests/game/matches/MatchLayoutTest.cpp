@@ -30,7 +30,10 @@ TEST_P(MatchLayout, ANameAndTheWinsHangBelowTheFeet) {
     game.beginOnlineMatch();
     game.connectRoom();
     const Rect name = placeOf("Tester");
-    EXPECT_LE(name.top(), onScreen(*game.onlineMatch().avatars.front()).y + 0.25f * name.height);
+    engine::Skeleton& figure = *game.onlineMatch().avatars.front();
+    figure.clearTracks();
+    figure.setToSetupPose(); // The waiting pose has an unseen margin.
+    EXPECT_LE(name.top(), onScreen(figure).y + 0.25f * name.height);
     EXPECT_LE(placeOf(game.host.text("WINS") + ": 0").top(), name.y + 1);
 }
 
