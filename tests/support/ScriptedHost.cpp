@@ -20,6 +20,8 @@ ScriptedHost::Bundle readBundle(const std::string& name) {
             continue;
         for (std::size_t at; (at = line.find("\\n")) != std::string::npos;)
             line.erase(at, 1)[at] = '\n';
+        if (line.ends_with(" =")) // An empty text
+            line += ' ';
         const auto keyEnd = line.find(separator);
         if (keyEnd == std::string::npos ||
             !bundle.emplace(line.substr(0, keyEnd), line.substr(keyEnd + separator.size())).second)
