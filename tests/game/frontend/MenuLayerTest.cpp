@@ -144,7 +144,7 @@ class MenuScreens : public testing::TestWithParam<Screen> {};
 
 TEST_P(MenuScreens, EveryTextAndButtonStaysOnTheScreen) {
     const auto [frame, language, columns] = GetParam();
-    TestGame game({.frame = frame, .language = language, .save = {{SaveKey::coins, 2000000}}});
+    TestGame game({.frame = frame, .language = language, .save = {{SaveKey::coins, 888888}}});
     const Rect screen{0, 0, frame.width, frame.height};
 
     for (const FrontEndStates page :
