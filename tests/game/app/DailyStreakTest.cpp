@@ -30,9 +30,9 @@ protected:
     }
 
     std::vector<int> claimEvery(std::chrono::seconds time, int days) {
-        std::vector<int> paid;
-        for (int day = 0; day < days; ++day)
-            paid.push_back(isDueAfter(time) ? claim() : -1);
+        std::vector<int> paid(days);
+        for (int& coins : paid)
+            coins = isDueAfter(time) ? claim() : -1;
         return paid;
     }
 
@@ -118,7 +118,7 @@ TEST_F(DailyStreak, AClaimWhoseInternetTimeNeverComesForgetsTheLastOne) {
     game.store().setString("st15", std::to_string(internetClaimTime));
     claimEvery(30h, 1);
 
-    app().compareInternetTime(internetClaimTime + 50 * 3600);
+    app().compareInternetTime(internetClaimTime + std::chrono::seconds(50h).count());
     EXPECT_FALSE(app().hasDailyStreak());
     EXPECT_THAT(claimEvery(20h, 1), ElementsAre(100));
 }

@@ -184,9 +184,9 @@ TEST_F(HostEvents, MayComeFromManyThreadsWhileTheGameRunsEndsAndStarts) {
 
     // The frames release the rounds, so that events meet every stage of the game's life.
     std::atomic<int> released = 0;
-    std::vector<std::jthread> threads;
-    for (int thread = 0; thread < threadCount; ++thread) {
-        threads.emplace_back([&] {
+    std::vector<std::jthread> threads(threadCount);
+    for (auto& thread : threads) {
+        thread = std::jthread([&] {
             for (int round = 0; round < roundsEach; ++round) {
                 while (released <= round)
                     std::this_thread::yield();

@@ -6,7 +6,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <ranges>
 
 namespace quorrin {
 namespace {
@@ -40,13 +39,13 @@ TEST(FormatText, CutsBetweenCharacters) {
 
 TEST(Bundles, HoldTheSameKeysWithTheSameConversions) {
     const ScriptedHost host;
-    EXPECT_TRUE(
-        std::ranges::equal(std::views::keys(host.english), std::views::keys(host.japanese)));
+    EXPECT_EQ(host.english.size(), host.japanese.size());
 
     const auto conversion = [](const std::string& text) {
         return text.substr(std::min(text.find('%'), text.size()), 2);
     };
     for (const auto& [key, text] : host.english) {
+        ASSERT_TRUE(host.japanese.contains(key)) << key;
         EXPECT_EQ(conversion(text), conversion(host.japanese.at(key))) << key;
         EXPECT_TRUE(std::ranges::all_of(text, [](unsigned char c) { return c < 0x7F; }))
             << key << " needs more than the bitmap fonts draw";
