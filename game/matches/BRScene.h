@@ -74,6 +74,7 @@ private:
 
     // The field shrinks
     void addPlayersRemainingDisplay();
+    void surroundPlayersRemaining();
     void showPlayersRemaining(bool shown);
     void startMatch(float) override;
     void brBeginUpdatePlayersRemaining(float);

@@ -160,38 +160,42 @@ void BRScene::brLessThanMaxPlayers(float) {
 
 void BRScene::addPlayersRemainingDisplay() {
     auto* number = makeLabel2(std::to_string(match_rules::fullField), Colour::coinGold);
+    const float line = number->getContentSize().height;
     scaleToHeight(*number, 0.1f * visibleSize.height);
-    number->setPosition({visibleSize.width / 2, 0.185f * visibleSize.height});
+    number->setPosition(
+        {visibleSize.width / 2, 1.85f * (number->isTTF() ? line : heightOf(*number))});
     addChild(number, RoundDepth::hud);
     playersRemainingLabel = number;
+
     playersRemainingIcon = create<Sprite>("BRplayersRemaining.png");
     playersRemainingCaption1 = makeLabel2(localised("BR_PLAYERSREMAINING1"), Colour::coinGold);
     playersRemainingCaption2 = makeLabel2(localised("BR_PLAYERSREMAINING2"), Colour::coinGold);
-
-    // Around a bitmap number the other parts are its children, and so measured in its own space.
-    const Size content = number->getContentSize();
-    const float line = content.height * (number->isTTF() ? number->getScaleY() : 1);
     scaleToHeight(*playersRemainingIcon, 1.65f * line);
     scaleToHeight(*playersRemainingCaption1, 0.6f * line);
     playersRemainingCaption2->setScale(playersRemainingCaption1->getScaleX());
+    surroundPlayersRemaining();
+    showPlayersRemaining(false);
+}
 
+// Around a bitmap number the icon and the captions are its children, and so scale with it.
+void BRScene::surroundPlayersRemaining() {
     const auto attach = [](Node& parent, Node* part, Vec2 at, int partDepth) {
         part->setPosition(at);
         parent.addChild(part, partDepth);
     };
-    if (number->isTTF()) {
-        const Vec2 middle = number->getPosition();
+    DoubleLabel2& number = *playersRemainingLabel;
+    if (number.isTTF()) {
+        const Vec2 middle = number.getPosition();
         const Vec2 up{0, heightOf(*playersRemainingIcon)};
         attach(*this, playersRemainingIcon, middle + up * 0.05f, RoundDepth::hud - 1);
         attach(*this, playersRemainingCaption1, middle + up * 0.5f, RoundDepth::hud + 1);
         attach(*this, playersRemainingCaption2, middle - up * 0.5f, RoundDepth::hud + 1);
     } else {
-        const float x = content.width / 2;
-        attach(*number, playersRemainingIcon, {x, 0.65f * content.height}, -1);
-        attach(*number, playersRemainingCaption1, {x, 1.5f * content.height}, 1);
-        attach(*number, playersRemainingCaption2, {x, -0.2f * content.height}, 1);
+        const auto [width, height] = number.getContentSize();
+        attach(number, playersRemainingIcon, {width / 2, 0.65f * height}, -1);
+        attach(number, playersRemainingCaption1, {width / 2, 1.5f * height}, 1);
+        attach(number, playersRemainingCaption2, {width / 2, -0.2f * height}, 1);
     }
-    showPlayersRemaining(false);
 }
 
 void BRScene::showPlayersRemaining(bool shown) {

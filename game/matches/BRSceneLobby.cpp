@@ -105,8 +105,8 @@ void BRScene::addPlayerCount(const Node& emblem) {
 
     auto* heading = addLobbyLabel(localised("BR_PLAYERS"), lobbyStyle.colour, anchor::middleTop);
     heading->setScale(headingScale());
-    const float drop = fieldSizeLabel->isTTF() ? 1 : 0.85f; // TrueType digits fill their line.
-    heading->setPosition(fieldSizeLabel->getPosition() - Vec2{0, drop * heightOf(*fieldSizeLabel)});
+    heading->setPosition(fieldSizeLabel->getPosition() -
+                         Vec2{0, 0.85f * heightOf(*fieldSizeLabel)});
     joinMessageOrigin = {heading->getBoundingBox().x, -heightOf(*heading)};
 }
 

@@ -85,8 +85,6 @@ void MultiScene::addResultLabel(std::string_view text) {
     resultLabel->setAnchorPoint(anchor::bottomLeft);
     resultLabel->setPosition(
         {hourglass->getPositionX() - 0.25f * heightOf(*resultLabel), centreLabel->getPositionY()});
-    const float insideRim = resultsPanel.bounds.right() - resultsPanel.tile.width / 2;
-    capWidth(*resultLabel, insideRim - resultLabel->getPositionX());
     addChild(resultLabel, hourglass->getDepth(), resultLabelTag);
 }
 

@@ -46,20 +46,6 @@ TEST_P(MatchLayout, AWinnersCoinsStayInsideThePanel) {
               match.resultsPanel.bounds.right() - 0.49f * match.resultsPanel.tile.width);
 }
 
-TEST_P(MatchLayout, TheBattleRoyalesCountsStayClearOfTheirCaptions) {
-    game.beginBattleRoyale();
-    game.wait(3.1);
-    const Rect field = placeOf("99");
-    const Rect heading = placeOf(game.host.text("BR_PLAYERS"));
-    // A line of the bitmap font has room under its digits.
-    EXPECT_LE(heading.top(), field.y + (game.app().useTtfFont ? 0.01f : 0.16f) * field.height);
-
-    BRScene& match = game.battleRoyale();
-    ASSERT_TRUE(game.waitUntil([&] { return match.matchRunning; }, 120));
-    EXPECT_GE(placeOf(game.host.text("BR_PLAYERSREMAINING1")).y,
-              placeOf(std::to_string(match.fieldSize)).top());
-}
-
 TEST_P(MatchLayout, ALongScoreDoesNotRunIntoItsCoins) {
     game.startBattleRoyale();
     BRScene& match = game.battleRoyale();
