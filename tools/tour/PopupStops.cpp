@@ -1,6 +1,5 @@
 #include "tools/tour/Tour.h"
 
-#include "game/app/UpCalls.h"
 #include "game/app/ZalvoPopup2.h"
 #include "game/bridge/Texts.h"
 
@@ -72,8 +71,6 @@ void showRewards(const Visit& visit) {
     shootPopup(visit, "royale-prize");
     app.showSetAlertsPopup();
     shootPopup(visit, "icon-choices");
-    upcall::queueSharePopup();
-    shootPopup(visit, "share");
     app.claimFreeGift();
     shootPopup(visit, "reward");
     visit.game.host.videoReady = true;

@@ -102,6 +102,9 @@ void showResults(const Visit& visit) {
     game.wait(0.5);
     visit.shoot("results-6-share");
     saveSharePicture(visit, "results-7-share-picture");
+    game.answerYes();
+    game.waitForPopup();
+    visit.shoot("results-7-share-where");
 }
 
 void showThiefItem(const Visit& visit) {
