@@ -147,7 +147,7 @@ void showWeapon(const Visit& visit, WeaponId weapon) {
         game.bringEnemy(panel, panel == 5);
     game.wait(1.1);
     game.tapPanels(3, 1);
-    game.step(3);
+    game.step();
     visit.shoot(name + "-1-shot");
     game.loseRound();
     game.step(5);
