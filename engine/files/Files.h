@@ -14,7 +14,6 @@ public:
 
     /// Folders under the asset folder, searched in order; the asset folder itself comes last.
     void setSearchPaths(std::vector<std::string> folders) { searchPaths = std::move(folders); }
-    const std::vector<std::string>& getSearchPaths() const { return searchPaths; }
 
     /// The full path of an asset. An absolute path stands for itself.
     std::optional<std::string> find(std::string_view name) const;

@@ -110,11 +110,6 @@ void Node::removeFromParent() {
     leave();
 }
 
-void Node::removeAllChildren() {
-    while (!children.empty())
-        children.back()->removeFromParent();
-}
-
 void Node::setDepth(int value) {
     depth = value;
     if (parent)

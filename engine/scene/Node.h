@@ -56,7 +56,6 @@ public:
     virtual Vec2 getScaleXY() const { return scale; }
     void setScale(float uniform) { setScaleXY({uniform, uniform}); }
     void setScaleX(float x) { setScaleXY({x, getScaleXY().y}); }
-    void setScaleY(float y) { setScaleXY({getScaleXY().x, y}); }
     float getScaleX() const { return getScaleXY().x; }
     float getScaleY() const { return getScaleXY().y; }
 
@@ -91,7 +90,6 @@ public:
     void addChild(Node* child, int childDepth);
     void addChild(Node* child, int childDepth, NodeTag childTag);
     void removeFromParent();
-    void removeAllChildren();
     Node* getParent() const { return parent; }
     /// In drawing order. Adding or removing a child invalidates iterators.
     const std::vector<Ref<Node>>& getChildren() const { return children; }
