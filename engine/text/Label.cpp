@@ -34,6 +34,13 @@ Rect boxAt(Vec2 pen, const Glyph& glyph) {
 
 } // namespace
 
+bool canShow(Font& font, std::string_view text) {
+    return utf8::is_valid(text) &&
+           std::ranges::all_of(utf8::utf8to32(text), [&](char32_t character) {
+               return character == U'\n' || font.glyph(character);
+           });
+}
+
 Label::Label(FontPtr textFont, std::string_view initialText) : font(std::move(textFont)) {
     // Room for the usual line, so that a growing score allocates nothing.
     constexpr std::size_t usualLength = 32;

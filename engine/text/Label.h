@@ -16,6 +16,9 @@ using FontPtr = std::shared_ptr<Font>;
 FontPtr loadBitmapFont(std::string_view file);
 FontPtr loadTrueTypeFont(std::string_view file, float pixelSize);
 
+/// Whether the text would be shown without a replacement mark.
+bool canShow(Font& font, std::string_view text);
+
 enum class TextAlignment { Left, Centre, Right };
 enum class VerticalAlignment { Top, Centre, Bottom };
 

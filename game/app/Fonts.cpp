@@ -21,8 +21,13 @@ const TrueTypeLook& trueTypeLook() {
 
 } // namespace
 
+TextKind kindThatShows(std::string_view text) {
+    const engine::FontPtr font = fontFor(FontFile::base);
+    return font && engine::canShow(*font, text) ? TextKind::ByLanguage : TextKind::TrueType;
+}
+
 bool usesTrueType(TextKind kind) {
-    return kind == TextKind::ByLanguage && GameApp::get().useTtfFont;
+    return kind == TextKind::ByLanguage ? GameApp::get().useTtfFont : kind == TextKind::TrueType;
 }
 
 engine::FontPtr fontFor(std::string_view bitmapFont, TextKind kind) {

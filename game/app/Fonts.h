@@ -5,7 +5,10 @@
 namespace quorrin {
 
 /// Japanese and Korean need a TrueType font, but digits can stay in the bitmap fonts.
-enum class TextKind { ByLanguage, Bitmap };
+enum class TextKind { ByLanguage, Bitmap, TrueType };
+
+/// For a text that may hold a player's name, which comes in any script.
+TextKind kindThatShows(std::string_view text);
 
 bool usesTrueType(TextKind kind = TextKind::ByLanguage);
 

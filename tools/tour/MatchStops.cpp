@@ -67,7 +67,7 @@ void showOnlineMatch(const Visit& visit, int players) {
     game.onlineMatch().addToScore(90);
     game.reportScore(1, 120);
     if (players > 2)
-        game.reportDeath(2, players == 3 ? 2150 : 85);
+        game.reportDeath(players - 1, players == 3 ? 2150 : 85);
     game.wait(0.7);
     visit.shoot(prefix + "play");
 

@@ -84,6 +84,18 @@ TEST_F(OnlineMatch, ThePlaceFollowsBothSidesScores) {
     EXPECT_THAT(game.visibleTexts(), Contains("Rival 1 IS DOWN!").Times(1));
 }
 
+TEST_F(OnlineMatch, AFallenNameThatTheBitmapFontLacksIsAnnouncedInTrueType) {
+    game.startOnlineMatch(2);
+    for (const auto& [message, trueType] :
+         {std::pair{"Åsa IS DOWN!", false}, {"丸 IS DOWN!", true}}) {
+        match().addFloatingLabel(message, engine::white, false);
+        const auto labels = game.visibleNodes<DoubleLabel2>();
+        const auto shown = std::ranges::find(labels, message, &DoubleLabel2::getString);
+        ASSERT_NE(shown, labels.end());
+        EXPECT_EQ((*shown)->isTTF(), trueType) << message;
+    }
+}
+
 TEST_F(OnlineMatch, StrangersDoNotCountTowardsThePlace) {
     game.startOnlineMatch(2);
     for (int stranger = 2; stranger < 8; ++stranger)
