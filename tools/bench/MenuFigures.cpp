@@ -37,30 +37,55 @@ std::vector<double> repeated(int times, const std::function<double()>& measure) 
     return samples;
 }
 
+/// Only the other editions have a page of match types.
+GameOptions optionsFor(FrontEndStates page) {
+    using enum ScriptedHost::Edition;
+    return {.edition = page == MatchTypes ? Other : Google};
+}
+
+double frameMilliseconds(FrontEndStates page) {
+    GameHarness game(optionsFor(page));
+    game.jumpToState(page);
+    game.wait(2);
+    return median(repeated(3000, [&] { return milliseconds(threadClock, [&] { game.step(); }); }));
+}
+
+/// The page and the round take turns, because the machine's speed drifts by more than they differ.
+void compareFrames(Report& report, FrontEndStates dearestPage) {
+    std::vector<double> menu;
+    std::vector<double> round;
+    for (int turn = 0; turn < 7; ++turn) {
+        menu.push_back(frameMilliseconds(dearestPage));
+        round.push_back(roundFrameMilliseconds());
+    }
+    report.row("a frame of the dearest page, against the round's (medians)", 1000 * median(menu),
+               "us", 1000 * median(round));
+}
+
+/// Returns the allocations of the page at rest.
+int measurePage(Report& report, FrontEndStates page, const std::string& name) {
+    GameHarness game(optionsFor(page));
+    millisecondsToBuild(game, page); // Caches its files.
+    report.row("building the page: " + name,
+               median(repeated(9, [&] { return millisecondsToBuild(game, page); })), "ms", 8);
+    game.wait(2);
+    return allocationsIn([&] { game.step(600); });
+}
+
 } // namespace
 
 void measureMenu(Report& report) {
     report.heading("Menu");
-    double slowestFrame = 0;
+    std::pair<double, FrontEndStates> dearest{};
     int allocations = 0;
     for (std::size_t number = 0; number < pageNames.size(); ++number) {
         if (!pageNames[number])
             continue;
         const auto page = static_cast<FrontEndStates>(number);
-        // Only the other editions have a page of match types.
-        GameHarness game({.edition = page == MatchTypes ? ScriptedHost::Edition::Other
-                                                        : ScriptedHost::Edition::Google});
-        millisecondsToBuild(game, page); // Caches its files.
-        report.row(std::string("building the page: ") + pageNames[number],
-                   median(repeated(9, [&] { return millisecondsToBuild(game, page); })), "ms", 8);
-
-        game.wait(2);
-        allocations += allocationsIn([&] { game.step(600); });
-        const auto timeFrame = [&] { return milliseconds(threadClock, [&] { game.step(); }); };
-        slowestFrame = std::max(slowestFrame, median(repeated(3000, timeFrame)));
+        allocations += measurePage(report, page, pageNames[number]);
+        dearest = std::max(dearest, {frameMilliseconds(page), page});
     }
-    report.row("a frame of the dearest page, against the round's (medians)", 1000 * slowestFrame,
-               "us", 1000 * roundFrameMilliseconds());
+    compareFrames(report, dearest.second);
     report.row("allocations in 600 frames of each page at rest", allocations, "", 0);
 }
 
