@@ -9,9 +9,10 @@
 namespace bench {
 
 WatchedJava::WatchedJava(const std::vector<std::string>& arguments) {
-    std::vector<std::string> words{"env", "LD_PRELOAD=" QUORRIN_BUILD "/libframe_probe.so",
-                                   "SDL_AUDIODRIVER=dummy", QUORRIN_JAVA,
-                                   "@" QUORRIN_SOURCE "/host/java.options"};
+    constexpr auto probe = "LD_PRELOAD=" QUORRIN_BUILD "/libframe_probe.so";
+    constexpr auto javaOptions = "@" QUORRIN_SOURCE "/host/java.options";
+    std::vector<std::string> words{"env", probe, "SDL_AUDIODRIVER=dummy", QUORRIN_JAVA,
+                                   javaOptions};
     words.insert(words.end(), arguments.begin(), arguments.end());
 
     std::array<int, 2> ends{};

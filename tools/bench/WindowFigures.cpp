@@ -18,7 +18,8 @@ std::vector<std::string> emptyWindow() {
 }
 
 std::vector<std::string> gameOn(const support::TemporaryFolder& data) {
-    return {"-jar", QUORRIN_BUILD "/quorrin2.jar", "--lang", "en", "--data-dir", data.path()};
+    constexpr auto jar = QUORRIN_BUILD "/quorrin2.jar";
+    return {"-jar", jar, "--lang", "en", "--data-dir", data.path()};
 }
 
 double millisecondsToFirstFrame(const std::vector<std::string>& arguments) {

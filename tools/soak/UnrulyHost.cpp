@@ -73,7 +73,8 @@ void UnrulyHost::coverForAWhile(Cover cover) {
 
 void UnrulyHost::answerServices() {
     quorrin::ScriptedHost& host = stage.game.host;
-    const auto answer = [&](const char* method, double likelihood, std::function<void()> work) {
+    const auto answer = [&](const char* method, double likelihood,
+                            const std::function<void()>& work) {
         host.reactions[method] = [=, this] {
             if (stage.dice.chance(likelihood))
                 errands.add(2, std::string("answers ") + method, work);

@@ -38,7 +38,7 @@ TEST(Fonts, ALetterLiesInsideItsOutlineAtEveryResolution) {
         EXPECT_EQ(field(fat, "common", "lineHeight"), 100 / divisor);
         EXPECT_EQ(field(fat, "char id=32", "xadvance"), 20 / divisor);
         EXPECT_EQ(field(fat, "kerning", "amount"), -4 / divisor);
-        EXPECT_NEAR(field(fat, letterI, "height"), (60 + 2 * 8) / divisor, 2);
+        EXPECT_NEAR(field(fat, letterI, "height"), (60 + 2 * 8.0) / divisor, 2);
         EXPECT_THAT(fat, testing::Not(HasSubstr("id=19968"))) << "the typeface lacks it";
         for (const char* metric : {"width", "height", "xoffset", "yoffset", "xadvance"})
             EXPECT_EQ(field(fat, letterI, metric), field(thin, letterI, metric)) << metric;

@@ -60,10 +60,9 @@ TEST(Pictures, AnIconFitsADrawingOfAnotherSheetWhateverTheirIds) {
 }
 
 TEST(Packing, KeepsGroupsTogetherAndItemsApart) {
-    std::vector<PackItem> items;
-    for (int index = 0; index < 120; ++index)
-        items.push_back(
-            {200 + index * 37 % 200, 200 + index * 53 % 200, index < 60 ? 9 : index % 4});
+    std::vector<PackItem> items(120);
+    for (int index = 0; index < std::ssize(items); ++index)
+        items[index] = {200 + index * 37 % 200, 200 + index * 53 % 200, index < 60 ? 9 : index % 4};
     const std::vector<PageSize> pages = pack(items);
 
     for (const PackItem& a : items) {
