@@ -1,11 +1,13 @@
 #include "game/catalogue/AchievementManager.h"
 
+#include "engine/core/Log.h"
 #include "game/app/GameApp.h"
 #include "game/app/ZalvoPopup2.h"
 #include "game/bridge/Configuration.h"
 #include "game/bridge/GameCenterVantrel.h"
 #include "game/bridge/Texts.h"
 #include "game/catalogue/Costumes.h"
+#include "game/matches/MatchRules.h"
 
 namespace quorrin {
 namespace {
@@ -76,6 +78,10 @@ void AchievementManager::checkFreeItem(WeaponId weapon, Tier tier) {
 }
 
 void AchievementManager::checkBRResult(int place) {
+    if (place < 1 || place > match_rules::fullField) {
+        engine::warn("checkBRResult: %i is no place in the field", place);
+        return;
+    }
     for (const PlacePrize& prize : placePrizes) {
         if (place <= prize.worstPlace)
             awardCostume(prize.item, "BONUS_ITEM", localised(prize.bodyKey));

@@ -117,5 +117,14 @@ TEST_F(Awards, BetterPlacesAlsoEarnTheLesserHats) {
     EXPECT_THAT(takeAnnouncements(), IsEmpty());
 }
 
+TEST_F(Awards, APlaceOutsideTheFieldWinsNothingAndIsLogged) {
+    for (const int place : {0, -1, 100}) {
+        awards().checkBRResult(place);
+        EXPECT_THAT(takeAnnouncements(), IsEmpty()) << place;
+        EXPECT_THAT(game.takeProblems(), ElementsAre(testing::HasSubstr(std::to_string(place))));
+    }
+    EXPECT_EQ(game.store().getInt("o8"), 0);
+}
+
 } // namespace
 } // namespace quorrin
