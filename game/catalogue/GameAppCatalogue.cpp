@@ -156,12 +156,11 @@ std::optional<StoreItemData> GameApp::awardRareThiefItem() const {
 }
 
 void GameApp::removeFromThiefPool(ItemBitType type, int bitMask) {
+    // Every row: two rows can share one bit, and neither may be won once it is owned.
     for (ItemList* pool : {&thiefPool, &rareThiefPool}) {
-        const auto item = std::ranges::find_if(*pool, [&](const StoreItemData& candidate) {
+        std::erase_if(*pool, [&](const StoreItemData& candidate) {
             return candidate.bitType == type && candidate.bitMask == bitMask;
         });
-        if (item != pool->end())
-            pool->erase(item);
     }
 }
 

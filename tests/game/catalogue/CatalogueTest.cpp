@@ -134,10 +134,17 @@ TEST_F(Catalogue, AnItemLeavesThePoolsWhenItIsOwnedNotWhenItIsDrawn) {
     EXPECT_EQ(sizes(), std::pair(130UL, 38UL));
     app().addOwnedItem(Hair, 1);
     EXPECT_EQ(sizes(), std::pair(129UL, 38UL));
+}
 
+TEST_F(Catalogue, ABitThatTwoShoesShareTakesBothOutOfThePools) {
     app().addOwnedItem(Shoes2, 1);
     EXPECT_THAT(ownedNames(Shoes), ElementsAre("NONE", text("SHOES_ICE"), text("SHOES_REBEL")));
-    EXPECT_EQ(sizes(), std::pair(128UL, 37UL)) << "only the first of the two that share a bit";
+    EXPECT_EQ(app().thiefPool.size(), 129U);
+    EXPECT_EQ(app().rareThiefPool.size(), 37U);
+    for (int draw = 0; draw < 1000; ++draw) {
+        for (const auto& item : {app().awardThiefItem(), app().awardRareThiefItem()})
+            ASSERT_FALSE(app().owns(item->bitType, item->bitMask)) << item->displayName;
+    }
 }
 
 TEST(Weapons, NamesComeInThreeFormsAndBitsOnlyForUnlockableOnes) {
