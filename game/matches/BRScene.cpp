@@ -40,13 +40,19 @@ void BRScene::checkInternet(float) {
     CrossPlat::internetIsOn();
 }
 
+// Once the player is shot the place is fixed, and the match is the player's to leave.
+
 void BRScene::hasConnection() {
+    if (roundOver)
+        return;
     if (!connectionMisses)
         brPopulateOptionsVecPart3(0);
     connectionMisses = 0;
 }
 
 void BRScene::doesNotHaveConnection() {
+    if (roundOver)
+        return;
     if (!connectionMisses || ++*connectionMisses > toleratedMisses)
         noInternet();
 }

@@ -146,6 +146,22 @@ TEST_F(BattleRoyale, LeavesAtAFirstFailedCheckOrAtTwoInARow) {
     }
 }
 
+TEST_F(BattleRoyale, AnswersThatComeAfterTheShotChangeNothing) {
+    game.startBattleRoyale();
+    host_events::doesNotHaveConnection();
+    game.step();
+    ASSERT_FALSE(isInMenu()) << "one failed check is tolerated";
+
+    game.loseRound();
+    host_events::doesNotHaveConnection();
+    host_events::doesNotHaveConnection();
+    game.step(2);
+    EXPECT_FALSE(isInMenu());
+    die();
+    EXPECT_EQ(saved(SaveKey::battleRoyalesPlayed), 1);
+    EXPECT_EQ(game.host.count("showOfflineToast"), 0);
+}
+
 TEST_F(BattleRoyale, TheTwoKindsOfMatchIgnoreEachOthersEvents) {
     game.beginBattleRoyale();
     game.connectRoom();
