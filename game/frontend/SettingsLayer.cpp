@@ -110,7 +110,11 @@ void SettingsLayer::saveSwitch(std::string_view key, Button on, Button off) {
 }
 
 void SettingsLayer::switchSounds(Button shot) {
-    gameApp.sfxVolume = shot == SfxOff ? 1 : 0;
+    const bool on = shot == SfxOff;
+    gameApp.sfxVolume = on ? 1 : 0;
+    // Saved with the volume, as the page may go before its switch has turned.
+    gameApp.store.setBool(SaveKey::sfx, on);
+    gameApp.store.flush();
 }
 
 // Taps
@@ -139,8 +143,7 @@ void SettingsLayer::buttonAction(float) {
     switch (pressedTag) {
     case SfxOn:
     case SfxOff:
-        saveSwitch(SaveKey::sfx, SfxOn, SfxOff);
-        switchSounds(pressedTag);
+        showSwitch(SfxOn, SfxOff, pressedTag == SfxOff);
         break;
     case MusicOn:
         saveSwitch(SaveKey::music, MusicOn, MusicOff);

@@ -53,6 +53,19 @@ TEST_F(SettingsPage, TheSwitchesActAtOnceAndAreKept) {
         EXPECT_NE(game.findButton(button), nullptr) << button;
 }
 
+TEST_F(SettingsPage, ASoundSwitchAsThePageGoesIsKept) {
+    open();
+    game.pressBack();
+    game.tapButton("sfxOn");
+    game.waitForMenuChange();
+    ASSERT_EQ(game.menu().currentState, FrontEndStates::Title);
+    EXPECT_EQ(app().sfxVolume, 0);
+
+    open();
+    EXPECT_EQ(app().sfxVolume, 0);
+    EXPECT_NE(game.findButton("sfxOff"), nullptr);
+}
+
 TEST_F(SettingsPage, AlertsAreOfferedFromTheFourthRoundOrOnceTheyAreOn) {
     struct Case {
         int rounds;
