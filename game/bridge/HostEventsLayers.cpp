@@ -13,11 +13,19 @@ namespace {
 
 constexpr float lateRankDelay = 0.25f;
 
+/// Calls the layer's `reaction` once the host's screen has gone. Each report waits on its own, as
+/// a timer scheduled again would only put off the one before.
+template <class Layer>
+void reactSoon(Layer& layer, void (Layer::*reaction)(float)) {
+    layer.runAction(
+        engine::action::after(settleDelay, [&layer, reaction] { (layer.*reaction)(settleDelay); }));
+}
+
 } // namespace
 
 void watchedVideo() {
     handOffTo<GameScene>(Tag::gameLayer, [](GameScene& round) {
-        round.scheduleOnce(&GameScene::didWatchVideoWithoutSkipping, settleDelay);
+        reactSoon(round, &GameScene::didWatchVideoWithoutSkipping);
     });
 }
 
@@ -32,9 +40,9 @@ void watchedVideoExp() {
 void watchedVideoGift() {
     handOff([] {
         if (auto* round = GameScene::running())
-            round->scheduleOnce(&GameScene::didWatchGiftVideo, settleDelay);
+            reactSoon(*round, &GameScene::didWatchGiftVideo);
         else if (auto* menu = FrontEndScene::running())
-            menu->scheduleOnce(&FrontEndScene::didWatchGiftVideo, settleDelay);
+            reactSoon(*menu, &FrontEndScene::didWatchGiftVideo);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "game/bridge/HostEvents.h"
 
+#include "game/app/ZalvoPopup2.h"
 #include "game/bridge/CrossPlat.h"
 #include "game/gameplay/GameScene.h"
 #include "tests/game/GameTest.h"
@@ -106,6 +107,28 @@ TEST_F(HostEvents, GiftVideoReachesTheRoundAndPaysOnce) {
         game.wait(0.3);
         EXPECT_EQ(app().coins, before + 75);
     }
+}
+
+TEST_F(HostEvents, ReportsThatComeCloseTogetherAreHonouredEach) {
+    game.startRound();
+    game.stopWaves();
+    const int earned = app().coins + 2 * 25 * game.round().coinMultiplier;
+    watchedVideo();
+    game.wait(0.1);
+    watchedVideo();
+    game.wait(0.3);
+    EXPECT_EQ(app().coins, earned);
+
+    app().pendingRewardCoins = 75;
+    watchedVideoGift();
+    game.step();
+    watchedVideoGift();
+    game.wait(0.3);
+    EXPECT_EQ(app().coins, earned + 75);
+    int announced = 0;
+    for (; ZalvoPopup2* popup = app().getTopPopup(); ++announced)
+        app().popupClosed(popup);
+    EXPECT_EQ(announced, 2);
 }
 
 TEST_F(HostEvents, ExtraLifeEndsThePauseThatWouldHoldIt) {
