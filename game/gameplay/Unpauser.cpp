@@ -32,7 +32,12 @@ void Unpauser::setup(DoubleLabel& label) {
 
 void Unpauser::beginUnpauseCountdown() {
     gameLayer.buttonsEnabled = false;
-    runAction(action::after(ShootButton::shotSeconds, [this] { beginUnpauseCountdown2(); }));
+    runAction(action::after(ShootButton::shotSeconds, [this, cancels = cancelled] {
+        // A pause since the press, such as the application's going to the background, keeps the
+        // round paused until the player asks again.
+        if (cancels == cancelled)
+            beginUnpauseCountdown2();
+    }));
 }
 
 void Unpauser::beginUnpauseCountdown2() {
@@ -62,6 +67,7 @@ void Unpauser::countdownTick(float) {
 }
 
 void Unpauser::cancelCountdown() {
+    ++cancelled;
     unscheduleAll();
     count = 0;
     pauseLabel->setVisible(false);

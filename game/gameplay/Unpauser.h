@@ -36,7 +36,8 @@ private:
 
     GameScene& gameLayer;
     DoubleLabel* pauseLabel = nullptr;
-    int count = 0; ///< The number on show; 0 without a countdown.
+    int count = 0;          ///< The number on show; 0 without a countdown.
+    unsigned cancelled = 0; ///< Countdowns cancelled, so that a start still waiting can tell.
 };
 
 } // namespace quorrin

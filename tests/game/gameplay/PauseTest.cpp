@@ -76,6 +76,23 @@ TEST_F(Pause, TheBackKeyAndTheBackgroundPauseAndBreakOffTheCountdown) {
     }
 }
 
+TEST_F(Pause, AResumePressedJustBeforeTheBackgroundIsForgotten) {
+    game.pressBack();
+    game.tapButton(RoundTag::Resume);
+    game.step(5);
+    game.goToBackground();
+    game.comeToForeground();
+    game.wait(3);
+    EXPECT_TRUE(showsMenu());
+
+    // What else waits on the Unpauser goes on.
+    game.tapButton(RoundTag::Back);
+    game.goToBackground();
+    game.comeToForeground();
+    game.wait(0.5);
+    EXPECT_TRUE(isAtMenu());
+}
+
 TEST_F(Pause, TheMenuKeyRestartsTheCountButNeverOverARunningRound) {
     game.pressKey(Key::Menu);
     game.pressKey(Key::Menu);
