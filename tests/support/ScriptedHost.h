@@ -14,7 +14,7 @@ namespace quorrin {
 /// Stands in for the Java host for as long as it lives: answers as its fields say, translates from
 /// the desktop host's real bundles, and records what the game asks of it.
 ///
-/// It never calls back by itself. A test does that through game/bridge/HostEvents.h.
+/// It never calls back by itself. A test does that through game/bridge/inbound/HostEvents.h.
 class ScriptedHost : public Host {
 public:
     enum class Edition { Google, Publisher, Other };

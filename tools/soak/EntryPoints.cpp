@@ -1,6 +1,6 @@
 #include "tools/soak/EntryPoints.h"
 
-#include "game/bridge/HostEvents.h"
+#include "game/bridge/inbound/HostEvents.h"
 #include "game/catalogue/Weapons.h"
 
 #include <array>

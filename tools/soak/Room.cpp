@@ -1,6 +1,6 @@
 #include "tools/soak/Room.h"
 
-#include "game/bridge/HostEvents.h"
+#include "game/bridge/inbound/HostEvents.h"
 #include "tools/soak/EntryPoints.h"
 
 namespace soak {

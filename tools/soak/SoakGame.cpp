@@ -1,6 +1,6 @@
 #include "tools/soak/SoakGame.h"
 
-#include "game/bridge/HostEvents.h"
+#include "game/bridge/inbound/HostEvents.h"
 #include "tools/soak/Devices.h"
 #include "tools/soak/EntryPoints.h"
 #include "tools/soak/Inspector.h"

@@ -1,6 +1,6 @@
 #include "tools/soak/UnrulyHost.h"
 
-#include "game/bridge/HostEvents.h"
+#include "game/bridge/inbound/HostEvents.h"
 
 namespace soak {
 

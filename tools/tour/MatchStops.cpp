@@ -1,6 +1,6 @@
 #include "tools/tour/Tour.h"
 
-#include "game/bridge/HostEvents.h"
+#include "game/bridge/inbound/HostEvents.h"
 #include "game/matches/BRScene.h"
 #include "game/matches/MultiScene.h"
 

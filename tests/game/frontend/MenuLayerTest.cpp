@@ -3,7 +3,7 @@
 #include "game/app/DoubleLabel.h"
 #include "game/app/Layout.h"
 #include "game/app/ZalvoPopup2.h"
-#include "game/bridge/HostEvents.h"
+#include "game/bridge/inbound/HostEvents.h"
 #include "game/frontend/CustomiseBaseLayer.h"
 #include "game/frontend/FrontEndScene.h"
 #include "game/frontend/StoreItem.h"

@@ -1,5 +1,5 @@
 #include "game/app/ZalvoPopup2.h"
-#include "game/bridge/HostEvents.h"
+#include "game/bridge/inbound/HostEvents.h"
 #include "game/frontend/FrontEndScene.h"
 #include "game/frontend/TitlePages.h"
 #include "tests/game/GameTest.h"

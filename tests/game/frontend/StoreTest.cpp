@@ -1,7 +1,7 @@
 #include "game/app/DoubleLabel.h"
 #include "game/app/ZalvoPopup2.h"
 #include "game/bridge/Configuration.h"
-#include "game/bridge/HostEvents.h"
+#include "game/bridge/inbound/HostEvents.h"
 #include "game/catalogue/Costumes.h"
 #include "game/frontend/CustomiseIAPLayer.h"
 #include "game/frontend/FrontEndScene.h"

@@ -6,7 +6,7 @@
 #include "game/app/Text.h"
 #include "game/app/ZalvoPopup2.h"
 #include "game/bridge/Configuration.h"
-#include "game/bridge/HostEvents.h"
+#include "game/bridge/inbound/HostEvents.h"
 #include "game/gameplay/KillRewardBar.h"
 
 namespace quorrin {

@@ -1,6 +1,6 @@
 #include "game/app/DoubleLabel2.h"
 #include "game/app/ZalvoPopup2.h"
-#include "game/bridge/HostEvents.h"
+#include "game/bridge/inbound/HostEvents.h"
 #include "game/matches/BRScene.h"
 #include "game/matches/MatchRules.h"
 #include "tests/game/matches/MatchTest.h"

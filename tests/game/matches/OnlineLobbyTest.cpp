@@ -1,7 +1,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "game/app/DoubleLabel.h"
 #include "game/app/ZalvoPopup2.h"
-#include "game/bridge/HostEvents.h"
+#include "game/bridge/inbound/HostEvents.h"
 #include "game/gameplay/BasicEnemy.h"
 #include "game/matches/MultiScene.h"
 #include "tests/game/matches/MatchTest.h"

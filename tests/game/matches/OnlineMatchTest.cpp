@@ -2,7 +2,7 @@
 #include "game/app/DoubleLabel.h"
 #include "game/app/DoubleLabel2.h"
 #include "game/app/ZalvoPopup2.h"
-#include "game/bridge/HostEvents.h"
+#include "game/bridge/inbound/HostEvents.h"
 #include "game/matches/MultiScene.h"
 #include "tests/game/matches/MatchTest.h"
 

@@ -1,8 +1,8 @@
-#include "game/bridge/HostEvents.h"
+#include "game/bridge/inbound/HostEvents.h"
 
 #include "engine/core/Log.h"
 #include "game/app/Tags.h"
-#include "game/bridge/HandOff.h"
+#include "game/bridge/inbound/HandOff.h"
 #include "game/matches/BRScene.h"
 #include "game/matches/MultiScene.h"
 

@@ -1,4 +1,4 @@
-#include "game/bridge/HostEvents.h"
+#include "game/bridge/inbound/HostEvents.h"
 
 #include "game/app/ZalvoPopup2.h"
 #include "game/bridge/CrossPlat.h"

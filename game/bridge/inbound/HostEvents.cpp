@@ -1,9 +1,9 @@
-#include "game/bridge/HostEvents.h"
+#include "game/bridge/inbound/HostEvents.h"
 
 #include "engine/core/Log.h"
 #include "game/app/GameApp.h"
 #include "game/bridge/CrossPlat.h"
-#include "game/bridge/HandOff.h"
+#include "game/bridge/inbound/HandOff.h"
 
 namespace quorrin::host_events {
 namespace {

@@ -1,9 +1,9 @@
-#include "game/bridge/HostEvents.h"
+#include "game/bridge/inbound/HostEvents.h"
 
 #include "engine/actions/Actions.h"
 #include "game/app/GameApp.h"
 #include "game/app/Tags.h"
-#include "game/bridge/HandOff.h"
+#include "game/bridge/inbound/HandOff.h"
 #include "game/frontend/FrontEndScene.h"
 #include "game/gameplay/GameScene.h"
 #include "game/gameplay/Unpauser.h"

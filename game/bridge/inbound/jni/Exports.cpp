@@ -1,7 +1,7 @@
 // The entry points that the host binds by name. Each converts its arguments and passes them on.
 
 #include "engine/host/HostLookup.h"
-#include "game/bridge/HostEvents.h"
+#include "game/bridge/inbound/HostEvents.h"
 
 #include <jni.h>
 
