@@ -2,12 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "game/app/GameApp.h"
+#include "game/app/MatchRules.h"
 #include "game/app/ZalvoPopup2.h"
 #include "game/bridge/Configuration.h"
 #include "game/bridge/GameCenterVantrel.h"
 #include "game/bridge/Texts.h"
 #include "game/catalogue/Costumes.h"
-#include "game/matches/MatchRules.h"
 
 namespace quorrin {
 namespace {

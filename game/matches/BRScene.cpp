@@ -1,8 +1,8 @@
 #include "game/matches/BRScene.h"
 
 #include "game/app/GameApp.h"
+#include "game/app/MatchRules.h"
 #include "game/bridge/CrossPlat.h"
-#include "game/matches/MatchRules.h"
 
 namespace quorrin {
 

@@ -9,10 +9,10 @@
 #include "game/app/DoubleLabel2.h"
 #include "game/app/GameApp.h"
 #include "game/app/Layout.h"
+#include "game/app/MatchRules.h"
 #include "game/app/RandomPick.h"
 #include "game/bridge/Texts.h"
 #include "game/gameplay/EquipperNode.h"
-#include "game/matches/MatchRules.h"
 #include "game/roster/OptionsPopulator.h"
 
 #include <utility>

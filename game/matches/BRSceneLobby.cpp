@@ -6,10 +6,10 @@
 #include "game/app/DoubleLabel.h"
 #include "game/app/GameApp.h"
 #include "game/app/Layout.h"
+#include "game/app/MatchRules.h"
 #include "game/app/ShootButton.h"
 #include "game/bridge/Texts.h"
 #include "game/gameplay/PlayerCharacter.h"
-#include "game/matches/MatchRules.h"
 
 namespace quorrin {
 

@@ -5,10 +5,10 @@
 #include "game/app/DoubleLabel2.h"
 #include "game/app/GameApp.h"
 #include "game/app/Layout.h"
+#include "game/app/MatchRules.h"
 #include "game/app/ShootButton.h"
 #include "game/bridge/CrossPlat.h"
 #include "game/bridge/Texts.h"
-#include "game/matches/MatchRules.h"
 
 #include <algorithm>
 

@@ -9,10 +9,10 @@
 #include "game/app/DoubleLabel.h"
 #include "game/app/GameApp.h"
 #include "game/app/Layout.h"
+#include "game/app/MatchRules.h"
 #include "game/bridge/GameCenterVantrel.h"
 #include "game/bridge/Texts.h"
 #include "game/gameplay/EquipperNode.h"
-#include "game/matches/MatchRules.h"
 
 #include <array>
 

@@ -6,8 +6,8 @@
 #include "game/app/DoubleLabel2.h"
 #include "game/app/GameApp.h"
 #include "game/app/Layout.h"
+#include "game/app/MatchRules.h"
 #include "game/bridge/Texts.h"
-#include "game/matches/MatchRules.h"
 
 namespace quorrin {
 

@@ -1,8 +1,8 @@
 #include "game/app/DoubleLabel2.h"
+#include "game/app/MatchRules.h"
 #include "game/app/ZalvoPopup2.h"
 #include "game/bridge/inbound/HostEvents.h"
 #include "game/matches/BRScene.h"
-#include "game/matches/MatchRules.h"
 #include "tests/game/matches/MatchTest.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "game/matches/MatchRules.h"
+#include "game/app/MatchRules.h"
 
 #include "engine/core/Random.h"
 
