@@ -1,3 +1,5 @@
+#include "engine/core/Engine.h"
+#include "engine/files/Assets.h"
 #include "engine/files/Files.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Sprite.h"
@@ -6,6 +8,10 @@
 #include "tools/bench/Figures.h"
 #include "tools/bench/Measuring.h"
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
 namespace bench {
 
 using namespace engine;
@@ -13,6 +19,7 @@ using namespace engine;
 namespace {
 
 constexpr int spriteCount = 1000;
+constexpr auto spriteName = "bgTile.png";
 
 class Spinner : public Node {
 public:
@@ -24,13 +31,38 @@ public:
     }
 };
 
+/// Writes the quads of the spinner's sprites into a list of their own, as the last frame placed
+/// them.
+double nanosecondsToWriteVertices(const Node& spinner) {
+    struct Placed {
+        Texture* texture;
+        TextureArea area;
+        Rect box;
+        Affine toTarget;
+    };
+    const auto frame = Engine::get().assets().spriteFrame(spriteName);
+    std::vector<Placed> quads;
+    const Affine toTarget = DrawList::toTarget(720) * spinner.toParent();
+    for (const auto& child : spinner.getChildren())
+        quads.push_back(
+            {frame->texture.get(), frame->area, frame->trimmed, toTarget * child->toParent()});
+    DrawList list;
+    const Premultiplied colour = premultiply(white, opaque);
+    return nanosecondsPerCall([&] {
+        list.clear();
+        for (const Placed& quad : quads)
+            list.addQuad(quad.texture, quad.area, quad.box, quad.toTarget, colour);
+        benchmark::DoNotOptimize(list.vertices().data());
+    });
+}
+
 void measureSprites(Report& report) {
     support::EngineHarness harness;
     Scene& scene = harness.startEmpty();
     harness.engine().files().setSearchPaths({"hd"});
     auto* spinner = create<Spinner>();
     for (int index = 0; index < spriteCount; ++index) {
-        auto* sprite = create<Sprite>("bgTile.png");
+        auto* sprite = create<Sprite>(spriteName);
         sprite->setPosition({static_cast<float>(index), static_cast<float>(index % 720)});
         sprite->setRotation(static_cast<float>(index % 360));
         spinner->addChild(sprite);
@@ -38,8 +70,13 @@ void measureSprites(Report& report) {
     scene.addChild(spinner);
     spinner->scheduleUpdate();
 
+    // What the scene graph adds is measured against the least that any drawing must do: the
+    // vertices of the same quads, written from transforms already known.
+    const double alone = nanosecondsToWriteVertices(*spinner) / spriteCount;
+    report.row("one of 1,000 rotating sprites, its vertices alone", alone, "ns");
     report.row("one of 1,000 rotating sprites, from scene graph to vertices",
-               nanosecondsPerCall([&] { harness.step(); }) / spriteCount, "ns", 40);
+               nanosecondsPerCall([&] { harness.step(); }) / spriteCount, "ns",
+               std::max(20.0, 2 * alone));
     report.row("their draw calls", std::ssize(harness.engine().drawList().batches()), "", 1);
     report.row("allocations in 600 of their frames", allocationsIn([&] { harness.step(600); }), "",
                0);

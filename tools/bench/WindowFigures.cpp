@@ -4,6 +4,7 @@
 #include "tools/bench/Measuring.h"
 #include "tools/bench/WatchedJava.h"
 
+#include <algorithm>
 #include <climits>
 #include <utility>
 
@@ -38,14 +39,19 @@ void measureStartUp(Report& report) {
     }
     report.row("a bare Java VM to an empty window's first frame, median", median(floor), "ms");
     report.row("the host to the title's first frame, median", median(game), "ms");
-    report.row("their ratio", median(game) / median(floor), "times", 2);
+    report.row("their ratio", median(game) / median(floor), "times", 1.3);
 }
 
 /// What a player did in the headless game, to be done again in the real one.
 struct Visit {
     std::vector<SDL_Event> inputs; ///< One for each frame, mostly of no type.
     std::vector<std::string> screens;
+    /// Ranges of frames, first and end, in which a page stands still.
+    std::vector<std::pair<std::size_t, std::size_t>> resting;
 };
+
+/// The title's first two seconds, which open the visit.
+constexpr std::size_t titleFrames = 120;
 
 /// Lies over a scene, and notes its input as the window would have reported it.
 class Recorder : public engine::Node {
@@ -81,13 +87,23 @@ Visit recordVisit() {
     const auto record = [&] {
         game.engine().runningScene()->addChild(engine::create<Recorder>(visit.inputs), INT_MAX);
     };
+    // Half a second after a page has come, it has settled; it then rests for half a second.
+    const auto rest = [&] {
+        const std::size_t arrived = visit.inputs.size();
+        game.wait(1);
+        visit.resting.emplace_back(arrived + 30, visit.inputs.size());
+    };
     record();
+    game.wait(2);
     game.openPage(FrontEndStates::Mode);
     game.tapButton(FrontEndStates::MatchTypes);
     game.waitForMenuChange();
+    rest();
     game.goBack();
-    for (const FrontEndStates page : walkablePages)
+    for (const FrontEndStates page : walkablePages) {
         game.openPage(page);
+        rest();
+    }
     game.playWithWeapon();
 
     record();
@@ -122,8 +138,17 @@ void measureVisit(Report& report) {
 
     report.row("peak memory of the empty window", floor.peakMebibytes(), "MiB");
     report.row("the game's peak above it, after every page and a round",
-               game.peakMebibytes() - floor.peakMebibytes(), "MiB", 100);
+               game.peakMebibytes() - floor.peakMebibytes(), "MiB", 60);
     report.row("frame rate on the way, median", 1000 / median(frameTimes), "Hz");
+    report.row("the longest frame in the title's first two seconds",
+               *std::max_element(frameTimes.begin(), frameTimes.begin() + titleFrames), "ms", 17);
+    double longestAtRest = 0;
+    for (const auto& [first, end] : visit.resting)
+        longestAtRest = std::max(
+            longestAtRest, *std::max_element(frameTimes.begin() + first, frameTimes.begin() + end));
+    report.row("the longest frame of a page at rest", longestAtRest, "ms", 17);
+    report.row("the longest frame of the whole way, scene changes included",
+               std::ranges::max(frameTimes), "ms", 33);
     report.row("processor time of a frame, all threads, with rasterising",
                processorTime / static_cast<double>(frameTimes.size()), "ms");
 }
