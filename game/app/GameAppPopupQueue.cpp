@@ -10,7 +10,7 @@ namespace {
 /// The queue is this node's list of children, and so goes with its scene.
 engine::Node* popupHolder(const GameApp& app) {
     const engine::Node* layer = app.currentLayer();
-    return layer ? layer->getChildByTag(Tag::popupHolder) : nullptr;
+    return layer ? layer->getChildByTag(Tag::popupHolderTag) : nullptr;
 }
 
 std::span<const engine::Ref<engine::Node>> queuedPopups(const GameApp& app) {
@@ -22,8 +22,8 @@ std::span<const engine::Ref<engine::Node>> queuedPopups(const GameApp& app) {
 } // namespace
 
 engine::Node* GameApp::currentLayer() const {
-    auto* round = runningLayer(Tag::gameLayer);
-    return round ? round : runningLayer(Tag::frontEndLayer);
+    auto* round = runningLayer(Tag::gameSceneTag);
+    return round ? round : runningLayer(Tag::frontEndSceneTag);
 }
 
 void GameApp::addPopupToQueue(ZalvoPopup2* popup) {

@@ -10,7 +10,7 @@
 namespace quorrin::upcall {
 
 void queueSharePopup() {
-    if (!runningLayer(Tag::gameLayer))
+    if (!runningLayer(Tag::gameSceneTag))
         return;
     queuePopup({.layout = ButtonConfig::Share,
                 .title = localised("SHARE_SCORE_TITLE"),

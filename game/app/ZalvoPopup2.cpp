@@ -301,7 +301,7 @@ void ZalvoPopup2::destroy(float) {
 
 Node* addPopupHolder(Node& layer) {
     auto* holder = create<Node>();
-    layer.addChild(holder, holderDepth, Tag::popupHolder);
+    layer.addChild(holder, holderDepth, Tag::popupHolderTag);
     return holder;
 }
 

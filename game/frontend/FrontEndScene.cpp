@@ -56,13 +56,13 @@ float stickmanInset(const GameApp& app) {
 
 Scene* FrontEndScene::createScene() {
     auto* scene = create<Scene>();
-    scene->setTag(Tag::frontEndLayer);
-    scene->addChild(create<FrontEndScene>(), 0, Tag::frontEndLayer);
+    scene->setTag(Tag::frontEndSceneTag);
+    scene->addChild(create<FrontEndScene>(), 0, Tag::frontEndSceneTag);
     return scene;
 }
 
 FrontEndScene* FrontEndScene::running() {
-    return runningLayer<FrontEndScene>(Tag::frontEndLayer);
+    return runningLayer<FrontEndScene>(Tag::frontEndSceneTag);
 }
 
 FrontEndScene::FrontEndScene()

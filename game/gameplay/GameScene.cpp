@@ -52,13 +52,13 @@ Scene* GameScene::createScene() {
 
 Scene* GameScene::sceneWith(GameScene* layer) {
     auto* scene = create<Scene>();
-    scene->setTag(Tag::gameLayer);
-    scene->addChild(layer, 0, Tag::gameLayer);
+    scene->setTag(Tag::gameSceneTag);
+    scene->addChild(layer, 0, Tag::gameSceneTag);
     return scene;
 }
 
 GameScene* GameScene::running() {
-    return runningLayer<GameScene>(Tag::gameLayer);
+    return runningLayer<GameScene>(Tag::gameSceneTag);
 }
 
 bool GameScene::init() {

@@ -109,7 +109,8 @@ public:
     // Pausing. `isPaused` holds from `localpause` to the end of the countdown.
     void unpause();
     void showPauseMenuButtons(bool shown);
-    Unpauser& unpauser() const { return *unpauserNode; }
+    /// The child with `Unpauser::holderTag` of `unpauserHolder`; null when there is none.
+    Unpauser* unpauser() const;
 
     // After the round
     /// Goes on with the kill-reward bar if it is waiting for a prize's popup.
@@ -182,6 +183,9 @@ public:
     ShootButton* resumeButton = nullptr; ///< The results use it to play again.
     ShootButton* restartButton = nullptr;
     ShootButton* backButton = nullptr;
+    /// A plain node whose only child is the `Unpauser`, which keeps running while the layer is
+    /// paused.
+    engine::Node* unpauserHolder = nullptr;
 
     // Only there from `enemyFiredPart2` on
     TileFrame resultsPanel;
@@ -336,7 +340,6 @@ private:
     int thiefItemIcons = 0; ///< How many stand beside the score line.
 
     engine::Node* popupHolder = nullptr;
-    Unpauser* unpauserNode = nullptr;
     BgLayerColor* roundBackground = nullptr;
     NodeList resultsButtons; ///< Hidden until the kill-reward bar has finished.
 };

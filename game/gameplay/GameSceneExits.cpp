@@ -24,7 +24,8 @@ void GameScene::quitPressed() {
 void GameScene::changeSceneSoon(SceneChange target) {
     sceneChangeTarget = target;
     // Runs on the Unpauser, because a paused layer would hold the delay.
-    unpauser().runAction(action::after(ShootButton::shotSeconds, [this] { attemptSceneChange(); }));
+    unpauser()->runAction(
+        action::after(ShootButton::shotSeconds, [this] { attemptSceneChange(); }));
 }
 
 void GameScene::attemptSceneChange() {

@@ -65,9 +65,15 @@ void GameScene::addUnpauser() {
     pauseLabel->setVisible(false);
     addChild(pauseLabel, RoundDepth::menu);
 
-    unpauserNode = create<Unpauser>(*this);
-    addChild(unpauserNode);
+    unpauserHolder = create<Node>();
+    addChild(unpauserHolder);
+    auto* unpauserNode = create<Unpauser>(*this);
+    unpauserHolder->addChild(unpauserNode, 0, Unpauser::holderTag);
     unpauserNode->setup(*pauseLabel);
+}
+
+Unpauser* GameScene::unpauser() const {
+    return unpauserHolder ? unpauserHolder->getChildByTag<Unpauser>(Unpauser::holderTag) : nullptr;
 }
 
 bool GameScene::pauseButtonTapHandler(Vec2 location) {
@@ -94,7 +100,7 @@ bool GameScene::pauseMenuTapHandler(ShootButton& button, Vec2 location) {
     else if (button.hasTag(RoundTag::Back))
         quitPressed();
     else
-        unpauser().beginUnpauseCountdown();
+        unpauser()->beginUnpauseCountdown();
     return true;
 }
 
@@ -106,7 +112,7 @@ void GameScene::interrupt() {
 void GameScene::localpause() {
     if (roundOver)
         return;
-    unpauser().cancelCountdown();
+    unpauser()->cancelCountdown();
     freeze(true);
     Engine::get().audio().pauseAll();
 

@@ -11,6 +11,9 @@ class GameScene;
 /// keys, and the short waits between a button and what it does.
 class Unpauser : public engine::Node {
 public:
+    /// Its tag as the only child of the game layer's `unpauserHolder`.
+    static constexpr int holderTag = 1;
+
     explicit Unpauser(GameScene& layer) : gameLayer(layer) {}
 
     /// Takes the label that says the round is paused and shows the countdown, and listens to the

@@ -24,7 +24,7 @@ void reactSoon(Layer& layer, void (Layer::*reaction)(float)) {
 } // namespace
 
 void watchedVideo() {
-    handOffTo<GameScene>(Tag::gameLayer, [](GameScene& round) {
+    handOffTo<GameScene>(Tag::gameSceneTag, [](GameScene& round) {
         reactSoon(round, &GameScene::didWatchVideoWithoutSkipping);
     });
 }
@@ -47,12 +47,14 @@ void watchedVideoGift() {
 }
 
 void didDismissAdmobAd() {
-    handOffTo<GameScene>(Tag::gameLayer,
-                         [](GameScene& round) { round.unpauser().dismissAdCountdown(); });
+    handOffTo<GameScene>(Tag::gameSceneTag, [](GameScene& round) {
+        if (Unpauser* unpauser = round.unpauser())
+            unpauser->dismissAdCountdown();
+    });
 }
 
 void signInSucceededGameoverCheck() {
-    handOffTo<GameScene>(Tag::gameLayer, [](GameScene& round) {
+    handOffTo<GameScene>(Tag::gameSceneTag, [](GameScene& round) {
         if (round.roundOver && !round.isMultiplayer)
             round.runAction(
                 engine::action::after(lateRankDelay, [&round] { round.lateCheckRank(); }));
@@ -60,7 +62,7 @@ void signInSucceededGameoverCheck() {
 }
 
 void openQuestsClosed() {
-    handOffTo<FrontEndScene>(Tag::frontEndLayer, [](FrontEndScene& menu) {
+    handOffTo<FrontEndScene>(Tag::frontEndSceneTag, [](FrontEndScene& menu) {
         menu.scheduleOnce(&FrontEndScene::openQuestsClosed, settleDelay);
     });
 }

@@ -15,17 +15,17 @@ void startOnlineMatch() {
 
 template <class Work>
 void handOffToOnlineMatch(Work work) {
-    handOffTo<MultiScene>(Tag::gameLayer, std::move(work));
+    handOffTo<MultiScene>(Tag::gameSceneTag, std::move(work));
 }
 
 } // namespace
 
 void hasConnection() {
-    handOffTo<BRScene>(Tag::gameLayer, [](BRScene& match) { match.hasConnection(); });
+    handOffTo<BRScene>(Tag::gameSceneTag, [](BRScene& match) { match.hasConnection(); });
 }
 
 void doesNotHaveConnection() {
-    handOffTo<BRScene>(Tag::gameLayer, [](BRScene& match) { match.doesNotHaveConnection(); });
+    handOffTo<BRScene>(Tag::gameSceneTag, [](BRScene& match) { match.doesNotHaveConnection(); });
 }
 
 void beginMultiScene() {

@@ -11,7 +11,7 @@ class MatchTest : public GameTest {
 protected:
     MatchTest() : GameTest({.save = {{SaveKey::singlePlayerRounds, 1}}}) {}
 
-    bool isInMenu() { return app().currentLayer()->hasTag(Tag::frontEndLayer); }
+    bool isInMenu() { return app().currentLayer()->hasTag(Tag::frontEndSceneTag); }
     /// The menu's page or the kind of round, as last reported.
     std::string screen() { return game.host.calls("setScreenName").back(); }
     int saved(std::string_view key) { return game.store().getInt(key); }
