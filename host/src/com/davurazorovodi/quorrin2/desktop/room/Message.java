@@ -51,7 +51,7 @@ record Message(Kind kind, int[] numbers, String name) {
             }
             int[] numbers = new int[kind.numbers];
             for (int i = 0; i < numbers.length; i++) {
-                numbers[i] = Integer.parseInt(fields[1 + i]);
+                numbers[i] = parseNumber(fields[1 + i]);
             }
             String name = kind.named ? fields[fields.length - 1] : "";
             if (name.chars().anyMatch(Character::isISOControl) || name.length() > MAX_NAME_CHARS) {
@@ -61,6 +61,15 @@ record Message(Kind kind, int[] numbers, String name) {
         } catch (IllegalArgumentException e) {
             throw new ProtocolException("unknown kind or number");
         }
+    }
+
+    /** Only as this end writes it: no plus sign, no leading zero. */
+    private static int parseNumber(String field) throws ProtocolException {
+        int number = Integer.parseInt(field);
+        if (!Integer.toString(number).equals(field)) {
+            throw new ProtocolException("unusual number " + field);
+        }
+        return number;
     }
 
     /** This message as the other players hear it. */

@@ -244,7 +244,8 @@ public class RoomTest {
         openRoom(3);
         for (String offence : new String[] {
                  "HELLO\n", "SCORE\t5\n", "SCORE\tmany\t1\n", "PEER_SCORE\t1\t999\t1\n",
-                 "JOIN\t1\n", "AVATAR\t0\t0\t0\t0\t0\t0\t0\t0\tbell\u0007\n",
+                 "JOIN\t1\n", "SCORE\t+5\t1\n", "SCORE\t05\t1\n",
+                 "AVATAR\t0\t0\t0\t0\t0\t0\t0\t0\tbell\u0007\n",
                  "AVATAR\t0\t0\t0\t0\t0\t0\t0\t0\t\u00ff\n", "x".repeat(Link.MAX_LINE_BYTES + 1)}) {
             try (Socket rogue = new Socket()) {
                 rogue.connect(server.address());
@@ -264,6 +265,19 @@ public class RoomTest {
                 ann.events.expect("Bob has 5");
                 ann.act(RoomClient::leave);
                 bob.act(RoomClient::leave);
+            }
+        }
+    }
+
+    @Test
+    public void onlyTheVersionItselfJoins() throws Exception {
+        openRoom(2);
+        for (String join : new String[] {"JOIN\t+1\n", "JOIN\t01\n", "JOIN\t2\n"}) {
+            try (Socket rogue = new Socket()) {
+                rogue.connect(server.address());
+                say(rogue, join);
+                assertEquals(join, -1, rogue.getInputStream().read());
+                beginMatch(join("Ann"), join("Bob"));
             }
         }
     }
