@@ -217,7 +217,7 @@ protected:
     void showResultsCoin(const engine::Label& label, float share);
 
 private:
-    /// One or two of these make up a shot.
+    /// A tap of the shot, as `resolveTaps` reports its misses.
     struct Tap {
         int panel = noPanel;
         engine::Vec2 place;
@@ -327,8 +327,12 @@ private:
     void checkRank(float);
     bool rankLabelTapHandler(engine::Vec2 location);
 
-    Tap firstTap;
-    Tap secondTap;
+    // The shot being taken: a first tap, and the second that a two-gun weapon may add in time.
+    int tapCount = 0;
+    int firstTapPanel = noPanel;
+    int secondTapPanel = noPanel;
+    engine::Vec2 firstTapPos;
+    engine::Vec2 secondTapPos;
     TutorialStage tutorialStage = TutorialStage::OneEnemy;
     int thiefBonusPoints = 0; ///< Towards the next extra thief.
     int coinBonusPoints = 0;  ///< Towards the next coins for points.

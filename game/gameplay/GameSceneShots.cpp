@@ -28,24 +28,29 @@ bool GameScene::panelTapHandler(int panel, Vec2 location) {
     if (!canShoot)
         return true;
 
-    if (firstTap.panel == noPanel) {
-        firstTap = {panel, location};
+    if (tapCount == 0) {
+        firstTapPanel = panel;
+        firstTapPos = location;
+        tapCount = 1;
         scheduleOnce(&GameScene::lockTouch, secondTapWindow);
     } else if (!weapon.singleTarget) {
-        secondTap = {panel, location};
+        secondTapPanel = panel;
+        secondTapPos = location;
     }
     return true;
 }
 
 void GameScene::lockTouch(float) {
-    if (secondTap.panel == firstTap.panel)
-        secondTap = {};
+    if (secondTapPanel == firstTapPanel) {
+        secondTapPanel = noPanel;
+        secondTapPos = {};
+    }
 
-    player->firstTapPos = firstTap.place;
-    player->secondTapPos = secondTap.place;
-    player->playAnimationWithTouches(firstTap.panel, secondTap.panel);
+    player->firstTapPos = firstTapPos;
+    player->secondTapPos = secondTapPos;
+    player->playAnimationWithTouches(firstTapPanel, secondTapPanel);
     playGunshotSfx();
-    if (secondTap.panel != noPanel)
+    if (secondTapPanel != noPanel)
         playGunshotSfx();
 
     if (tutorialActive)
@@ -57,7 +62,9 @@ void GameScene::lockTouch(float) {
 
 void GameScene::resetTouch() {
     unschedule(&GameScene::lockTouch);
-    firstTap = secondTap = {};
+    tapCount = 0;
+    firstTapPanel = secondTapPanel = noPanel;
+    firstTapPos = secondTapPos = {};
 }
 
 void GameScene::playGunshotSfx() {
@@ -77,7 +84,7 @@ void GameScene::shotgunRecoilSfx(float) {
 /// Shoots at the tapped panels, the second first, and returns the misses in the order tapped.
 std::vector<GameScene::Tap> GameScene::resolveTaps(const std::function<void(BasicEnemy&)>& onHit) {
     std::vector<Tap> misses;
-    for (const Tap& tap : {secondTap, firstTap}) {
+    for (const Tap& tap : {Tap{secondTapPanel, secondTapPos}, Tap{firstTapPanel, firstTapPos}}) {
         if (tap.panel == noPanel)
             continue;
         if (enemies[tap.panel]->hasBeenHit())
