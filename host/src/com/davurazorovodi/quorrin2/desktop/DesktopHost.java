@@ -27,18 +27,28 @@ public final class DesktopHost {
     private final AtomicBoolean backupPending = new AtomicBoolean();
     private final AtomicBoolean videoShowing = new AtomicBoolean();
 
-    private DesktopHost(Options options, Texts texts, HostThread thread, Dialogs dialogs) {
+    /** Sends the game to the background, or brings it back. */
+    private final Consumer<Boolean> cover;
+
+    private DesktopHost(Options options, Texts texts, HostThread thread, Dialogs dialogs,
+                        Consumer<Boolean> cover) {
         this.options = options;
         this.texts = texts;
         this.thread = thread;
         this.dialogs = dialogs;
+        this.cover = cover;
         analytics = new Analytics(options.dataDir);
         services = new GameServices(this);
         room = new RoomClient(options, thread, new RoomEvents(this));
     }
 
     static void install(Options options, Texts texts, HostThread thread, Dialogs dialogs) {
-        instance = new DesktopHost(options, texts, thread, dialogs);
+        install(options, texts, thread, dialogs, Engine::setCovered);
+    }
+
+    static void install(Options options, Texts texts, HostThread thread, Dialogs dialogs,
+                        Consumer<Boolean> cover) {
+        instance = new DesktopHost(options, texts, thread, dialogs, cover);
     }
 
     public static DesktopHost host() {
@@ -67,14 +77,30 @@ public final class DesktopHost {
         }
     }
 
-    /** As on a phone, the game is in the background for as long as the video shows. */
+    /**
+     * As on a phone, the game is in the background for as long as the video shows. The first
+     * answer ends the video; a dialog that cannot be shown is a failed video.
+     */
     public void showVideo(Runnable watched, Runnable failed) {
         if (videoShowing.getAndSet(true)) {
             return;
         }
+        AtomicBoolean ended = new AtomicBoolean();
+        Consumer<Runnable> end = result -> {
+            if (!ended.getAndSet(true)) {
+                videoShowing.set(false);
+                cover.accept(false);
+                result.run();
+            }
+        };
         thread.post(() -> {
-            Engine.setCovered(true);
-            dialogs.playVideo(() -> endVideo(watched), () -> endVideo(failed));
+            cover.accept(true);
+            try {
+                dialogs.playVideo(() -> end.accept(watched), () -> end.accept(failed));
+            } catch (RuntimeException e) {
+                end.accept(failed);
+                throw e;
+            }
         });
     }
 
@@ -88,12 +114,6 @@ public final class DesktopHost {
 
     public void inRoom(Consumer<RoomClient> step) {
         thread.post(() -> step.accept(room));
-    }
-
-    private void endVideo(Runnable result) {
-        videoShowing.set(false);
-        Engine.setCovered(false);
-        result.run();
     }
 
     private void checkReminders() {

@@ -6,6 +6,7 @@ import java.awt.GraphicsEnvironment;
 import java.net.URI;
 import java.nio.file.Path;
 import java.util.List;
+import java.util.function.BooleanSupplier;
 import java.util.function.Consumer;
 
 /**
@@ -16,11 +17,17 @@ import java.util.function.Consumer;
 final class SwingDialogs implements Dialogs {
     private final Texts texts;
     private final HostThread thread;
+    private final BooleanSupplier hasDisplay;
     private SwingWindows windows;
 
     SwingDialogs(Texts texts, HostThread thread) {
+        this(texts, thread, SwingDialogs::hasDisplay);
+    }
+
+    SwingDialogs(Texts texts, HostThread thread, BooleanSupplier hasDisplay) {
         this.texts = texts;
         this.thread = thread;
+        this.hasDisplay = hasDisplay;
         System.setProperty("awt.useSystemAAFontSettings", "on");
         System.setProperty("swing.boldMetal", "false");
     }
@@ -37,7 +44,7 @@ final class SwingDialogs implements Dialogs {
 
     @Override
     public void playVideo(Runnable watched, Runnable skipped) {
-        show(on -> on.playVideo(onHostThread(watched), onHostThread(skipped)), skipped);
+        show(on -> on.playVideo(onHostThread(watched), onHostThread(skipped)), skipped, skipped);
     }
 
     @Override
@@ -71,16 +78,26 @@ final class SwingDialogs implements Dialogs {
     }
 
     private void show(Consumer<SwingWindows> dialog, Runnable withoutDisplay) {
+        show(dialog, withoutDisplay, () -> {});
+    }
+
+    /** A dialog that fails to open gives the answer `failed`. */
+    private void show(Consumer<SwingWindows> dialog, Runnable withoutDisplay, Runnable failed) {
         thread.post(() -> {
-            if (!hasDisplay()) {
+            if (!hasDisplay.getAsBoolean()) {
                 withoutDisplay.run();
                 return;
             }
             EventQueue.invokeLater(() -> {
-                if (windows == null) {
-                    windows = new SwingWindows(texts);
+                try {
+                    if (windows == null) {
+                        windows = new SwingWindows(texts);
+                    }
+                    dialog.accept(windows);
+                } catch (RuntimeException | AWTError | LinkageError e) {
+                    Log.problem("a window could not be shown: " + e);
+                    thread.post(failed);
                 }
-                dialog.accept(windows);
             });
         });
     }

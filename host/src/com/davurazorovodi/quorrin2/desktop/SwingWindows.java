@@ -202,6 +202,7 @@ final class SwingWindows {
     private final class Dialog {
         private final JDialog window = new JDialog();
         private final JPanel buttons = new JPanel(new FlowLayout(FlowLayout.RIGHT));
+        private boolean answered;
 
         Dialog(String title, JComponent content) {
             JPanel panel = new JPanel(new BorderLayout(0, MARGIN));
@@ -231,6 +232,12 @@ final class SwingWindows {
                 public void windowClosing(WindowEvent event) {
                     answer(dismissed);
                 }
+
+                /** However else it closed, it gives an answer. */
+                @Override
+                public void windowClosed(WindowEvent event) {
+                    answer(dismissed);
+                }
             });
             window.pack();
             window.setLocationRelativeTo(null);
@@ -238,7 +245,8 @@ final class SwingWindows {
         }
 
         void answer(Runnable action) {
-            if (window.isDisplayable()) {
+            if (!answered) {
+                answered = true;
                 window.dispose();
                 action.run();
             }

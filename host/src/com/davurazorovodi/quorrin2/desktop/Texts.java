@@ -1,33 +1,202 @@
 package com.davurazorovodi.quorrin2.desktop;
 
+import java.io.IOException;
+import java.io.InputStream;
+import java.io.StringReader;
+import java.nio.ByteBuffer;
+import java.nio.charset.CharacterCodingException;
+import java.nio.charset.StandardCharsets;
+import java.util.List;
 import java.util.Locale;
+import java.util.Properties;
+import java.util.PropertyResourceBundle;
 import java.util.ResourceBundle;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
 
 /** The translations: the game's texts, and those of the host's own windows. */
 public final class Texts {
-    /** A language without a bundle gets English, never the system's language. */
-    private static final ResourceBundle.Control CONTROL =
-        ResourceBundle.Control.getNoFallbackControl(ResourceBundle.Control.FORMAT_PROPERTIES);
+    /** A conversion, perhaps naming its argument: "%s", "%2$d". */
+    private static final Pattern CONVERSION = Pattern.compile("%%|%(?:([1-9])\\$)?([dis])");
 
     private final Locale locale;
+    private final ClassLoader loader;
     private final ResourceBundle game;
+    /** Loaded with the first of the host's own windows. */
+    private volatile ResourceBundle host;
 
     Texts(String language) {
+        this(language, Texts.class.getClassLoader());
+    }
+
+    /** With the translations that the loader finds. */
+    Texts(String language, ClassLoader loader) {
         locale = new Locale(language);
-        game = ResourceBundle.getBundle("game", locale, CONTROL);
+        this.loader = loader;
+        game = ResourceBundle.getBundle("game", locale, loader, new TolerantControl());
     }
 
     /** An unknown key is its own text, so that it shows. */
     public String game(String key) {
-        if (game.containsKey(key)) {
-            return game.getString(key);
+        return lookUp(game, key);
+    }
+
+    /** Filled as the game fills its own texts. */
+    public String host(String key, Object... arguments) {
+        if (host == null) {
+            host = ResourceBundle.getBundle("host", locale, loader, new TolerantControl());
+        }
+        return fill(lookUp(host, key), arguments);
+    }
+
+    private static String lookUp(ResourceBundle texts, String key) {
+        if (texts.containsKey(key)) {
+            return texts.getString(key);
         }
         Log.problem("no text for " + key);
         return key;
     }
 
-    public String host(String key, Object... arguments) {
-        String format = ResourceBundle.getBundle("host", locale, CONTROL).getString(key);
-        return String.format(locale, format, arguments);
+    /**
+     * "%%" is one percent sign; "%s" takes a text and "%d" or "%i" a number, the next one or the
+     * one it names ("%2$d"). Anything else stays as it stands, so that a translation cannot fail.
+     */
+    static String fill(String format, Object... arguments) {
+        StringBuilder filled = new StringBuilder();
+        Matcher conversion = CONVERSION.matcher(format);
+        int next = 0;
+        int end = 0;
+        while (conversion.find()) {
+            filled.append(format, end, conversion.start());
+            end = conversion.end();
+            if (conversion.group().equals("%%")) {
+                filled.append('%');
+                continue;
+            }
+            boolean named = conversion.group(1) != null;
+            int index = named ? Integer.parseInt(conversion.group(1)) - 1 : next;
+            if (index < arguments.length && fits(arguments[index], conversion.group(2))) {
+                filled.append(arguments[index]);
+                next += named ? 0 : 1;
+            } else {
+                filled.append(conversion.group());
+            }
+        }
+        return filled.append(format, end, format.length()).toString();
+    }
+
+    private static boolean fits(Object argument, String conversion) {
+        boolean number = argument instanceof Integer || argument instanceof Long;
+        return number == !conversion.equals("s");
+    }
+
+    /**
+     * Reads the files as UTF-8, and a malformed "\\u" escape, which would fail the whole file, as
+     * it stands, with a line naming the file and the key. A language without a file gets English,
+     * never the system's language.
+     */
+    private static final class TolerantControl extends ResourceBundle.Control {
+        private static final Pattern LINE_END = Pattern.compile("\r\n|\r|\n");
+        private static final Pattern LEADING_BLANKS = Pattern.compile("^[ \t\f]+");
+        private static final Pattern HEX_DIGITS = Pattern.compile("[0-9a-fA-F]{4}");
+
+        @Override
+        public List<String> getFormats(String baseName) {
+            return FORMAT_PROPERTIES;
+        }
+
+        @Override
+        public Locale getFallbackLocale(String baseName, Locale locale) {
+            return null;
+        }
+
+        @Override
+        public ResourceBundle newBundle(String baseName, Locale locale, String format,
+                                        ClassLoader loader, boolean reload) throws IOException {
+            String file = toResourceName(toBundleName(baseName, locale), "properties");
+            try (InputStream in = loader.getResourceAsStream(file)) {
+                if (in == null) {
+                    return null;
+                }
+                return new PropertyResourceBundle(
+                    new StringReader(mended(file, decoded(in.readAllBytes()))));
+            }
+        }
+
+        /** As the standard bundles read them: UTF-8, or else ISO 8859-1. */
+        private static String decoded(byte[] bytes) {
+            try {
+                return StandardCharsets.UTF_8.newDecoder().decode(ByteBuffer.wrap(bytes))
+                    .toString();
+            } catch (CharacterCodingException notUtf8) {
+                return new String(bytes, StandardCharsets.ISO_8859_1);
+            }
+        }
+
+        /** The file's entries, one a line, each malformed escape made a plain backslash. */
+        private static String mended(String file, String text) {
+            StringBuilder entries = new StringBuilder();
+            StringBuilder entry = null;
+            for (String line : LINE_END.split(text, -1)) {
+                line = LEADING_BLANKS.matcher(line).replaceFirst("");
+                if (entry == null) {
+                    if (line.isEmpty() || line.startsWith("#") || line.startsWith("!")) {
+                        continue;
+                    }
+                    entry = new StringBuilder();
+                }
+                if (continues(line)) {
+                    entry.append(line, 0, line.length() - 1);
+                    continue;
+                }
+                entries.append(mendedEntry(file, entry.append(line).toString())).append('\n');
+                entry = null;
+            }
+            return entry == null ? entries.toString() : entries.append(entry).toString();
+        }
+
+        /** An odd number of backslashes at its end joins the next line to this one. */
+        private static boolean continues(String line) {
+            int backslashes = 0;
+            while (backslashes < line.length()
+                   && line.charAt(line.length() - 1 - backslashes) == '\\') {
+                backslashes++;
+            }
+            return backslashes % 2 == 1;
+        }
+
+        private static String mendedEntry(String file, String entry) {
+            StringBuilder mended = new StringBuilder();
+            boolean malformed = false;
+            for (int i = 0; i < entry.length(); i++) {
+                char c = entry.charAt(i);
+                mended.append(c);
+                if (c != '\\' || i + 1 == entry.length()) {
+                    continue;
+                }
+                char escaped = entry.charAt(++i);
+                if (escaped == 'u' && !HEX_DIGITS.matcher(entry)
+                                           .region(i + 1, Math.min(i + 5, entry.length()))
+                                           .matches()) {
+                    mended.append('\\');
+                    malformed = true;
+                }
+                mended.append(escaped);
+            }
+            if (malformed) {
+                Log.problem(file + ": a malformed \\u escape in " + keyOf(mended.toString()));
+            }
+            return mended.toString();
+        }
+
+        private static String keyOf(String entry) {
+            Properties one = new Properties();
+            try {
+                one.load(new StringReader(entry));
+            } catch (IOException | IllegalArgumentException cannotHappen) {
+                return entry;
+            }
+            return one.stringPropertyNames().stream().findFirst().orElse(entry);
+        }
     }
 }

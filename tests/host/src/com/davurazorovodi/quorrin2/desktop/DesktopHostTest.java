@@ -6,7 +6,12 @@ import static org.junit.Assert.assertNull;
 import static org.junit.Assert.assertTrue;
 
 import com.davurazorovodi.quorrin2.Quorrin2Activity;
+import java.io.ByteArrayOutputStream;
 import java.io.InputStream;
+import java.io.PrintStream;
+import java.net.URL;
+import java.net.URLClassLoader;
+import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
@@ -135,6 +140,77 @@ public class DesktopHostTest {
     @Test
     public void ownWindowsAreTranslatedInFull() throws Exception {
         assertEquals(keysOf("/host.properties"), keysOf("/host_ja.properties"));
+    }
+
+    @Test
+    public void ownTextsAreFilledAsTheGameFillsItsOwn() {
+        Object[][] cases = {
+            {"Watch 100% of it", List.of(), "Watch 100% of it"},
+            {"100%% sure, %", List.of(), "100% sure, %"},
+            {"%s already exists", List.of("a%d.png"), "a%d.png already exists"},
+            {"%1$d of %2$d", List.of(3, 7), "3 of 7"},
+            {"%2$d人中 %1$d位", List.of(3, 7), "7人中 3位"},
+            {"%1$s, %1$s", List.of("x"), "x, x"},
+            {"%d for %s, %s", List.of("Ann"), "%d for Ann, %s"},
+            {"%i%% %x %5s %n %3$s %1$s", List.of(4), "4% %x %5s %n %3$s %1$s"},
+        };
+        for (Object[] each : cases) {
+            assertEquals(each[2], Texts.fill((String) each[0], ((List<?>) each[1]).toArray()));
+        }
+        assertEquals("3 of 7", new Texts("en").host("ranks.place", 3, 7));
+    }
+
+    @Test
+    public void aMalformedEscapeCostsOnlyItsOwnText() throws Exception {
+        Path folder = data.newFolder("texts").toPath();
+        Files.writeString(folder.resolve("game.properties"),
+                          "SCORE = Score\nBAD = \\u00e9t\\u00e\n  LONG = a \\\n    b\\u0021\n");
+        Files.writeString(folder.resolve("host.properties"), "quit.no = No\n");
+        Files.writeString(folder.resolve("host_ja.properties"),
+                          "# \\uZZZZ in a comment\nquit.yes = \\uXYZ1 %s\n");
+        ByteArrayOutputStream log = new ByteArrayOutputStream();
+        PrintStream terminal = System.err;
+        System.setErr(new PrintStream(log, true, StandardCharsets.UTF_8));
+        try (URLClassLoader loader = new URLClassLoader(new URL[] {folder.toUri().toURL()}, null)) {
+            Texts texts = new Texts("ja", loader);
+            assertEquals("Score", texts.game("SCORE"));
+            assertEquals("\u00e9t\\u00e", texts.game("BAD"));
+            assertEquals("a b!", texts.game("LONG"));
+            assertEquals("\\uXYZ1 x", texts.host("quit.yes", "x"));
+            assertEquals("No", texts.host("quit.no"));
+        } finally {
+            System.setErr(terminal);
+        }
+        assertEquals(List.of("quorrin2: game.properties: a malformed \\u escape in BAD",
+                             "quorrin2: host_ja.properties: a malformed \\u escape in quit.yes"),
+                     log.toString(StandardCharsets.UTF_8).lines().toList());
+    }
+
+    @Test
+    public void aVideoEndsOnceAndUncoversTheGameWhateverEndsIt() throws Exception {
+        Events seen = new Events();
+        Options options = Options.parse("--data-dir", data.getRoot().toString());
+        HostThread thread = new HostThread();
+        Texts texts = new Texts("en");
+        // A display on which no window opens.
+        System.setProperty("java.awt.headless", "true");
+        DesktopHost.install(options, texts, thread, new SwingDialogs(texts, thread, () -> true),
+                            covered -> seen.add("covered " + covered));
+        host = DesktopHost.host();
+        for (int i = 0; i < 2; i++) {
+            host.showVideo(() -> seen.add("watched"), () -> seen.add("failed"));
+            seen.expect("covered true", "covered false", "failed");
+        }
+
+        DesktopHost.install(options, texts, thread, dialogs,
+                            covered -> seen.add("covered " + covered));
+        host = DesktopHost.host();
+        host.showVideo(() -> seen.add("watched"), () -> seen.add("failed"));
+        dialogs.shown.expect("video");
+        dialogs.accept.run();
+        dialogs.decline.run();
+        seen.expect("covered true", "covered false", "watched");
+        seen.expectNoMore(thread);
     }
 
     private static Set<String> keysOf(String bundle) throws Exception {
