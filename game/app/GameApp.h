@@ -169,6 +169,9 @@ public:
     /// With `animate` it stamps in the reward of `day` (1 to 5), and pays it.
     void showStreakPanel(engine::Node& parent, int day, bool animate);
     void closeStreakPanel();
+    /// For a day-five panel that has gone unclosed, such as with its scene. The gun is announced in
+    /// whichever layer runs by then.
+    void payLostStreakGun();
     void finishedDailyStreak();
 
     // Rewards that a video doubles, and the videos' results
@@ -265,6 +268,8 @@ private:
     void setMusicVolume(float volume);
     bool hasClaimedOnlyFirstGift() const;
     void applyStreakWait(std::int64_t secondsLeft);
+    /// With `leadsOn`, only into a layer, and its last popup continues the round's scene change.
+    void awardRandomGun(bool leadsOn);
     std::function<void()> videoStarter(DoublingVideo video);
     std::function<void()> alertsQuestionIfDue();
     void payRewardAgain();

@@ -86,7 +86,9 @@ void GameApp::showStreakPanel(engine::Node& parent, int day, bool animate) {
 void GameApp::closeStreakPanel() {
     if (!openPanel)
         return;
-    std::exchange(openPanel, {})->removeFromParent();
+    auto& panel = static_cast<StreakPanel&>(*std::exchange(openPanel, {}).get());
+    panel.closed = true;
+    panel.removeFromParent();
 
     if (streakRewardIsGun)
         awardNewRandomGun();
@@ -94,6 +96,12 @@ void GameApp::closeStreakPanel() {
         showGiftPopup(pendingRewardCoins, true);
     else if (pendingRewardCoins > 0)
         finishedDailyStreak();
+}
+
+void GameApp::payLostStreakGun() {
+    // The scene change that the panel held up is no business of the scene that follows.
+    streakRewardIsGun = false;
+    awardRandomGun(false);
 }
 
 void GameApp::finishedDailyStreak() {

@@ -21,11 +21,15 @@ bool GameApp::hasGunsLeftToUnlock() {
 }
 
 void GameApp::awardNewRandomGun() {
+    awardRandomGun(true);
+}
+
+void GameApp::awardRandomGun(bool leadsOn) {
     if (awardableGunIds.empty())
         return;
     const WeaponId gun = randomPick(awardableGunIds);
     const int bit = getBitForWeapon(gun);
-    if (owns(ItemBitType::Weapon, bit) || !currentLayer())
+    if (owns(ItemBitType::Weapon, bit) || (leadsOn && !currentLayer()))
         return;
 
     achievements.awardItem(localised("DAILY_STREAK_REWARD"), localised("STREAK_PLAYED_5"),
@@ -33,7 +37,7 @@ void GameApp::awardNewRandomGun() {
                            localised(getModeName(NameForm::UpperCase, gun) + "_CAPS"),
                            ItemBitType::Weapon, bit);
     achievements.checkFreeItem(gun, AchievementManager::Tier::Unlocked);
-    if (ZalvoPopup2* last = getLastPopup())
+    if (ZalvoPopup2* last = getLastPopup(); last && leadsOn)
         last->setCallback(upcall::attemptSceneChange);
 }
 

@@ -40,6 +40,11 @@ StreakPanel::StreakPanel(int claimedDay, bool lastDayIsGun, bool stampsToday)
     : ColorLayer(black, dimming), today(claimedDay), gunOnLastDay(lastDayIsGun),
       animate(stampsToday) {}
 
+StreakPanel::~StreakPanel() {
+    if (!closed && animate && gunOnLastDay && today == days)
+        GameApp::get().payLostStreakGun();
+}
+
 bool StreakPanel::init() {
     const GameApp& app = GameApp::get();
     panel = addSprite(*this, "DAILYpanel.png", app.winSize.centre(), 1);

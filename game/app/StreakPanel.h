@@ -22,9 +22,14 @@ public:
 
     /// With `stampsToday`, the last tick is stamped in after a moment.
     StreakPanel(int claimedDay, bool lastDayIsGun, bool stampsToday);
+    StreakPanel(const StreakPanel&) = delete;
+    StreakPanel& operator=(const StreakPanel&) = delete;
+    /// It can go with its scene before it is closed, and still pays what its claim promised.
+    ~StreakPanel() override;
     bool init() override;
 
     PopupButton* closeButton = nullptr;
+    bool closed = false; ///< By the application, which then pays what follows.
 
 private:
     /// One day's row, in the panel's space.

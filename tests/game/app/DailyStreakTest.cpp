@@ -1,6 +1,7 @@
 #include "game/app/StreakPanel.h"
 #include "game/app/UpCalls.h"
 #include "game/app/ZalvoPopup2.h"
+#include "game/bridge/inbound/HostEvents.h"
 #include "tests/game/GameTest.h"
 
 #include <bit>
@@ -163,6 +164,28 @@ TEST_F(DailyStreak, ThePanelGoesWithItsScene) {
     EXPECT_FALSE(app().isShowingPopup());
     app().closeTopPopup();
     EXPECT_FALSE(app().isShowingPopup());
+}
+
+TEST_F(DailyStreak, WhatTheClaimPromisedIsPaidOnceWhateverTakesThePanelAway) {
+    const auto claimAndLeave = [&] {
+        ASSERT_TRUE(isDueAfter(20h));
+        app().claimStreak();
+        host_events::beginMultiScene();
+        game.step(2);
+        ASSERT_FALSE(app().openPanel);
+    };
+    EXPECT_THAT(claimEvery(20h, 4), ElementsAre(50, 75, 100, 125));
+    claimAndLeave();
+    const int guns = app().getEquipmentInt(ItemBitType::Weapon);
+    EXPECT_TRUE(std::has_single_bit(static_cast<unsigned>(guns)));
+    EXPECT_EQ(app().getNewItemsForCategory(ItemBitType::Weapon), guns);
+    EXPECT_TRUE(game.showsText(text("STREAK_PLAYED_5")));
+    game.answerYes();
+
+    claimAndLeave();
+    game.step();
+    EXPECT_EQ(app().coins, 350 + 50);
+    EXPECT_EQ(app().getEquipmentInt(ItemBitType::Weapon), guns);
 }
 
 } // namespace
