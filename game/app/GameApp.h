@@ -190,6 +190,9 @@ public:
     /// The running scene's game layer, else its front-end layer, else null.
     engine::Node* currentLayer() const;
     void addPopupToQueue(ZalvoPopup2* popup);
+    /// Moves a queued popup to the head of the queue and shows it; the one on show waits behind it,
+    /// hidden, even when its button has been pressed.
+    void showPopupFirst(ZalvoPopup2* popup);
     void processPopupQueue();
     ZalvoPopup2* getTopPopup() const;
     ZalvoPopup2* getLastPopup() const;

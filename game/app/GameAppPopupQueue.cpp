@@ -32,6 +32,15 @@ void GameApp::addPopupToQueue(ZalvoPopup2* popup) {
     processPopupQueue();
 }
 
+void GameApp::showPopupFirst(ZalvoPopup2* popup) {
+    ZalvoPopup2* top = getTopPopup();
+    if (!top || top == popup || popup->getParent() != top->getParent())
+        return;
+    top->setVisible(false);
+    popup->setDepth(top->getDepth() - 1);
+    processPopupQueue();
+}
+
 void GameApp::processPopupQueue() {
     ZalvoPopup2* top = getTopPopup();
     if (!top || top->isVisible())

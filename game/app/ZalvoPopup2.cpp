@@ -260,7 +260,8 @@ void ZalvoPopup2::setItemWindowSprite(std::string_view frame) {
 }
 
 bool ZalvoPopup2::popupTouchHandler(Vec2 location) {
-    if (!closing && !isVisible())
+    // A popup that waits behind another takes no taps, even while its button dips.
+    if (!isVisible())
         return false;
     if (yesButton->isHit(location))
         closePopupWithCallback();

@@ -82,12 +82,14 @@ void GameScene::attemptShowInterstitial() {
         return;
     }
     gameApp.extraLifeOfferAvailable = false;
-    queuePopup({.layout = ButtonConfig::VideoOffer,
-                .title = localised("EXTRA_LIFE_TITLE"),
-                .showItem = true,
-                .itemFrame = "secondChanceIcon.png",
-                .onFirst = [this] { yesToExtraLife(); },
-                .onSecond = [this] { noToExtraLife(); }});
+    ZalvoPopup2* offer = queuePopup({.layout = ButtonConfig::VideoOffer,
+                                     .title = localised("EXTRA_LIFE_TITLE"),
+                                     .showItem = true,
+                                     .itemFrame = "secondChanceIcon.png",
+                                     .onFirst = [this] { yesToExtraLife(); },
+                                     .onSecond = [this] { noToExtraLife(); }});
+    // The pause holds every other popup, so none may stand before this one.
+    gameApp.showPopupFirst(offer);
     Engine::get().pause();
 }
 

@@ -282,6 +282,32 @@ TEST_F(ExtraLife, EveryOtherAnswerLeadsOnToTheResults) {
     }
 }
 
+// A late report of a kill-reward video puts its popup up just before the offer. The second time,
+// that popup's button is pressed in the very frame of the offer.
+TEST_F(ExtraLife, IsAnsweredBeforeAPopupThatWasUpFirst) {
+    int framesToOffer = 0;
+    for (const bool pressedAtTheOffer : {false, true}) {
+        begin({{SaveKey::killRewardProgress, 0}});
+        loseWith(150, 40);
+        host_events::watchedVideoExp();
+        game.step();
+        ASSERT_TRUE(showsPopup("QUEST_REWARD"));
+        if (pressedAtTheOffer) {
+            game.step(framesToOffer - 1);
+            game.tapOn(*app().getTopPopup()->yesButton);
+        } else {
+            framesToOffer = framesUntil([&] { return game.engine().isPaused(); });
+        }
+        EXPECT_TRUE(game.engine().isPaused()) << pressedAtTheOffer;
+        EXPECT_TRUE(showsPopup("EXTRA_LIFE_TITLE")) << pressedAtTheOffer;
+        EXPECT_FALSE(game.showsText(text("STREAK_DOUBLED"))) << pressedAtTheOffer;
+
+        game.answerNo();
+        game.waitForResults();
+        EXPECT_EQ(saved(SaveKey::killRewardProgress), 40);
+    }
+}
+
 class RewardBar : public Results {
 protected:
     bool showsKillsLeft(int kills) {
