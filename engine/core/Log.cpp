@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t longestLine = 1024;
+constexpr std::array prefixes{"", "warning: ", "error: "}; ///< By level.
 
 std::mutex sinkMutex;
 LogSink currentSink;
@@ -23,7 +24,7 @@ LogSink currentSink;
     if (currentSink)
         currentSink(level, line.data());
     else
-        std::fprintf(stderr, "%s%s\n", level == LogLevel::Warning ? "warning: " : "", line.data());
+        std::fprintf(stderr, "%s%s\n", prefixes[static_cast<std::size_t>(level)], line.data());
 }
 
 } // namespace
@@ -39,6 +40,13 @@ void warn(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
     write(LogLevel::Warning, format, arguments);
+    va_end(arguments);
+}
+
+void error(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    write(LogLevel::Error, format, arguments);
     va_end(arguments);
 }
 

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// Both take printf formats, write one line and may be called from any thread.
+// These take printf formats, write one line and may be called from any thread.
 
 /// A line for whoever debugs the game.
 [[gnu::format(printf, 1, 2)]] void log(const char* format, ...);
@@ -13,7 +13,10 @@ namespace engine {
 /// Something is wrong that the game survives: a missing asset, a save that failed.
 [[gnu::format(printf, 1, 2)]] void warn(const char* format, ...);
 
-enum class LogLevel { Debug, Warning };
+/// The platform failed to do what it was asked, such as finding a method of the host.
+[[gnu::format(printf, 1, 2)]] void error(const char* format, ...);
+
+enum class LogLevel { Debug, Warning, Error };
 using LogSink = std::function<void(LogLevel, std::string_view line)>;
 
 /// Redirects the log; an empty sink restores the standard error. The sink is never called from two

@@ -1,5 +1,7 @@
 #include "engine/host/HostLookup.h"
 
+#include "engine/core/Log.h"
+
 #include <utf8.h>
 
 #include <algorithm>
@@ -99,17 +101,24 @@ void connectHost(JNIEnv* env, jclass hostClass) {
 }
 
 std::optional<StaticMethod> findStaticMethod(const char* classPath, const char* name,
-                                             const char* signature) {
+                                             const char* signature, bool quiet) {
+    const auto failed = [&](const char* missing) -> std::optional<StaticMethod> {
+        if (!quiet)
+            error("No %s for the host's %s.%s%s", missing, classPath, name, signature);
+        return std::nullopt;
+    };
     const Host host = currentHost();
     JNIEnv* env = host.machine ? environmentOfThisThread(*host.machine) : nullptr;
-    jclass hostClass = env ? loadClass(env, host, classPath) : nullptr;
+    if (!env)
+        return failed("JNI environment");
+    jclass hostClass = loadClass(env, host, classPath);
     if (!hostClass)
-        return std::nullopt;
+        return failed("class");
 
     jmethodID id = env->GetStaticMethodID(hostClass, name, signature);
     if (clearException(env)) {
         env->DeleteLocalRef(hostClass);
-        return std::nullopt;
+        return failed("static method");
     }
     return StaticMethod{env, hostClass, id};
 }

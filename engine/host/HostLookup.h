@@ -18,10 +18,10 @@ struct StaticMethod {
     jmethodID id;
 };
 
-/// Any thread, which is attached if need be. When there is no host, class or method, it leaves no
-/// exception pending and holds no reference.
+/// Any thread, which is attached if need be. When there is no host, class or method, it logs that
+/// as an error unless it is `quiet`, leaves no exception pending and holds no reference.
 std::optional<StaticMethod> findStaticMethod(const char* classPath, const char* name,
-                                             const char* signature);
+                                             const char* signature, bool quiet = false);
 
 // Real UTF-8 both ways, unlike JNI's own form, so that text outside the basic plane survives.
 // What is invalid becomes the replacement mark.

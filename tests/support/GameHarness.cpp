@@ -89,6 +89,8 @@ void GameHarness::restart(const SaveValues& changes) {
 
 std::vector<std::string> GameHarness::takeProblems() {
     std::vector<std::string> problems = log().takeWarnings();
+    for (std::string& error : log().takeErrors())
+        problems.push_back(std::move(error));
     for (const std::string& key : host.missingTexts())
         problems.push_back("no translation of " + key);
     return problems;

@@ -51,7 +51,7 @@ public:
     engine::KeyValueStore& store() { return engine().store(); }
     /// Moves the monotonic clock on without running a frame.
     void skipTime(std::chrono::seconds time) { backend().advanceClock(time); }
-    /// The warnings logged since the last call, and the texts that have no translation.
+    /// The warnings and errors logged since the last call, and the texts that have no translation.
     std::vector<std::string> takeProblems();
 
     // What is on screen: neither hidden nor under a hidden node

@@ -79,14 +79,11 @@ std::optional<HostValue> JavaHost::invoke(const HostCall& call) {
     const std::string name(call.method);
     const std::string signature(call.signature);
 
-    const auto method =
-        engine::findStaticMethod(classPath.c_str(), name.c_str(), signature.c_str());
-    if (!method) {
-        if (!call.hostClass.optional)
-            engine::warn("The host lacks %s.%s%s", classPath.c_str(), name.c_str(),
-                         signature.c_str());
+    // The look-up itself tells of a missing method.
+    const auto method = engine::findStaticMethod(classPath.c_str(), name.c_str(), signature.c_str(),
+                                                 call.hostClass.optional);
+    if (!method)
         return std::nullopt;
-    }
 
     LocalReferences references(method->env);
     references.keep(method->hostClass);

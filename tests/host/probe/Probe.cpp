@@ -102,7 +102,7 @@ public:
 
 /// Makes every call `times` over without returning to Java, so that leaked references pile up, and
 /// asks once more from a thread that Java has never seen. Gives the first answers, then a line for
-/// each warning.
+/// each warning and each error.
 extern "C" JNIEXPORT jstring JNICALL
 Java_com_davurazorovodi_quorrin2_desktop_BridgeTest_callEverything(JNIEnv* env, jclass,
                                                                    jclass hostClass, jint times) {
@@ -125,5 +125,7 @@ Java_com_davurazorovodi_quorrin2_desktop_BridgeTest_callEverything(JNIEnv* env, 
     }
     for (const auto& warning : harness.log().takeWarnings())
         report += "warning=" + warning + '\n';
+    for (const auto& error : harness.log().takeErrors())
+        report += "error=" + error + '\n';
     return engine::toHostString(env, report);
 }

@@ -12,12 +12,14 @@ public:
     LogCapture();
     ~LogCapture();
 
-    // Both return the lines logged since they were last asked.
+    // These return the lines logged since they were last asked.
+    std::vector<std::string> takeErrors();
     std::vector<std::string> takeWarnings();
     std::vector<std::string> takeDebugLines();
 
 private:
     std::mutex mutex;
+    std::vector<std::string> errors;
     std::vector<std::string> warnings;
     std::vector<std::string> debugLines;
 };

@@ -37,7 +37,7 @@ public class BridgeTest {
         System.load(Main.home().resolve("libbridge_probe.so").toString());
     }
 
-    /** The answers that are not the defaults, and the warnings. */
+    /** The answers that are not the defaults, the warnings and the errors. */
     private static List<String> news(Class<?> hostClass, int times) {
         List<String> report = callEverything(hostClass, times).lines().toList();
         assertTrue(report.size() >= DEFAULTS.size());
@@ -45,7 +45,13 @@ public class BridgeTest {
     }
 
     private static List<String> answers(List<String> news) {
-        return news.stream().filter(line -> !line.startsWith("warning=")).toList();
+        return news.stream()
+            .filter(line -> !line.startsWith("warning=") && !line.startsWith("error="))
+            .toList();
+    }
+
+    private static List<String> linesOf(String kind, List<String> news) {
+        return news.stream().filter(line -> line.startsWith(kind + "=")).toList();
     }
 
     private List<String> newsOfDesktopHost(String options) throws Exception {
@@ -77,7 +83,9 @@ public class BridgeTest {
         // The loader of this class knows none of the host's.
         List<String> news = news(java.sql.Date.class, MANY);
         assertEquals(List.of(), answers(news));
-        assertTrue(news.toString().contains("Quorrin2Activity.isGoogle"));
+        // The look-up tells of each missing method, and the bridge adds nothing.
+        assertEquals(List.of(), linesOf("warning", news));
+        assertTrue(linesOf("error", news).toString().contains("Quorrin2Activity.isGoogle"));
         assertFalse(news.toString().contains("DesktopRoom"));
     }
 
