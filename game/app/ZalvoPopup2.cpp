@@ -6,6 +6,7 @@
 #include "game/app/AssetFiles.h"
 #include "game/app/Fonts.h"
 #include "game/app/GameApp.h"
+#include "game/app/KeyedTable.h"
 #include "game/app/Layout.h"
 #include "game/app/Tags.h"
 #include "game/app/Text.h"
@@ -35,6 +36,7 @@ constexpr BodyRoom itemTextRoom{0.85f, 1};
 enum class Extra { None, Caption, FittedIcon, LargeIcon, Hourglass };
 
 struct PopupLayout {
+    ButtonConfig config;
     const PopupButton::Look* first; ///< Null for no button.
     const PopupButton::Look* second;
     Extra extra;
@@ -42,23 +44,26 @@ struct PopupLayout {
 
 // clang-format off
 constexpr auto layouts = std::to_array<PopupLayout>({
-    /* Notice        */ {&PopupButton::yes,      nullptr,               Extra::Caption},
-    /* YesNo         */ {&PopupButton::yes,      &PopupButton::no,      Extra::None},
-    /* CarryOn       */ {&PopupButton::yes,      nullptr,               Extra::Caption},
-    /* Waiting       */ {nullptr,                nullptr,               Extra::Hourglass},
-    /* TwoChoices    */ {&PopupButton::yes,      &PopupButton::no,      Extra::None},
-    /* Buttonless    */ {nullptr,                nullptr,               Extra::None},
-    /* IconNotice    */ {&PopupButton::yes,      nullptr,               Extra::FittedIcon},
-    /* IconChoices   */ {&PopupButton::yes,      &PopupButton::no,      Extra::FittedIcon},
-    /* SignIn        */ {&PopupButton::yes,      &PopupButton::no,      Extra::None},
-    /* MatchWarning  */ {&PopupButton::yes,      &PopupButton::no,      Extra::None},
-    /* Share         */ {&PopupButton::facebook, &PopupButton::twitter, Extra::None},
-    /* Reward        */ {&PopupButton::yes,      nullptr,               Extra::None},
-    /* RewardOffer   */ {&PopupButton::yes,      &PopupButton::no,      Extra::FittedIcon},
-    /* RewardDoubled */ {&PopupButton::yes,      nullptr,               Extra::FittedIcon},
-    /* VideoOffer    */ {&PopupButton::video,    &PopupButton::no,      Extra::LargeIcon},
+    {ButtonConfig::Notice,        &PopupButton::yes,      nullptr,               Extra::Caption},
+    {ButtonConfig::YesNo,         &PopupButton::yes,      &PopupButton::no,      Extra::None},
+    {ButtonConfig::CarryOn,       &PopupButton::yes,      nullptr,               Extra::Caption},
+    {ButtonConfig::Waiting,       nullptr,                nullptr,               Extra::Hourglass},
+    {ButtonConfig::TwoChoices,    &PopupButton::yes,      &PopupButton::no,      Extra::None},
+    {ButtonConfig::Buttonless,    nullptr,                nullptr,               Extra::None},
+    {ButtonConfig::IconNotice,    &PopupButton::yes,      nullptr,               Extra::FittedIcon},
+    {ButtonConfig::IconChoices,   &PopupButton::yes,      &PopupButton::no,      Extra::FittedIcon},
+    {ButtonConfig::SignIn,        &PopupButton::yes,      &PopupButton::no,      Extra::None},
+    {ButtonConfig::MatchWarning,  &PopupButton::yes,      &PopupButton::no,      Extra::None},
+    {ButtonConfig::Share,         &PopupButton::facebook, &PopupButton::twitter, Extra::None},
+    {ButtonConfig::Reward,        &PopupButton::yes,      nullptr,               Extra::None},
+    {ButtonConfig::RewardOffer,   &PopupButton::yes,      &PopupButton::no,      Extra::FittedIcon},
+    {ButtonConfig::RewardDoubled, &PopupButton::yes,      nullptr,               Extra::FittedIcon},
+    {ButtonConfig::VideoOffer,    &PopupButton::video,    &PopupButton::no,      Extra::LargeIcon},
 });
 // clang-format on
+
+static_assert(inKeyOrder<&PopupLayout::config>(layouts), "row i must be the layout of value i");
+static_assert(layouts.size() == static_cast<std::size_t>(ButtonConfig::VideoOffer) + 1);
 
 } // namespace
 

@@ -12,7 +12,7 @@ constexpr std::string_view file =
 
 constexpr std::string_view noAchievement = " ";
 
-enum WeaponColumn { Leaderboard = 1, ScoreAchievement, InARowAchievement };
+enum WeaponColumn { WordKey, Leaderboard, ScoreAchievement, InARowAchievement };
 
 /// Takes the next word off the front of `line`.
 std::string_view takeWord(std::string_view& line) {
@@ -45,6 +45,10 @@ std::string_view orNoAchievement(std::string_view id) {
 }
 
 } // namespace
+
+std::string_view wordKey(int weapon) {
+    return weaponId(weapon, WordKey);
+}
 
 std::string_view leaderboardId(int weapon) {
     return weaponId(weapon, Leaderboard);

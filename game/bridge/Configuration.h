@@ -5,6 +5,8 @@
 /// The games service's ids and the maker's web addresses, as services.properties gives them.
 namespace quorrin::configuration {
 
+/// The text that stands for the weapon within a sentence; empty for an id without a row.
+std::string_view wordKey(int weapon);
 /// Empty for a weapon without a leaderboard.
 std::string_view leaderboardId(int weapon);
 

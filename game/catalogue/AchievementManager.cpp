@@ -73,8 +73,9 @@ void AchievementManager::checkFreeItem(WeaponId weapon, Tier tier) {
     if (!row || tierIndex >= tierAwards.size())
         return;
     const TierAward& award = tierAwards[tierIndex];
-    awardCostume(row->*award.item, award.titleKey,
-                 localised(award.bodyKey, localised(row->wordKey)));
+    awardCostume(
+        row->*award.item, award.titleKey,
+        localised(award.bodyKey, localised(configuration::wordKey(static_cast<int>(weapon)))));
 }
 
 void AchievementManager::checkBRResult(int place) {

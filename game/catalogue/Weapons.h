@@ -40,12 +40,16 @@ enum class WeaponId : std::int32_t {
 
 inline constexpr int weaponCount = 25;
 
-/// What the profile and the awards know of a weapon.
+/// What the profile, the awards and the weapon pages know of a weapon. The text that stands for it
+/// within a sentence is in services.properties, which the host reads too.
 struct Weapon {
     WeaponId id;
-    std::string_view name;    ///< The word in its assets' names.
-    int ownedBit;             ///< In the weapons' owned field; 0 for one that is never unlocked.
-    std::string_view wordKey; ///< The text that stands for it within a sentence.
+    std::string_view name; ///< The word in its assets' names.
+    int ownedBit;          ///< In the weapons' owned field; 0 for one that is never unlocked.
+
+    // On the weapon pages; empty for a weapon that they do not list.
+    std::string_view iconWord; ///< In the name of its icon.
+    std::string_view nameKey;  ///< The text of its name.
 
     // The name keys of the hidden costumes that it wins; empty where there is none.
     std::string_view scoreItem;
@@ -58,6 +62,9 @@ std::span<const Weapon> weapons();
 
 /// Null for an id without a row, the golden pistols among them.
 const Weapon* findWeapon(WeaponId id);
+
+/// The row that the weapon pages show: that of `findWeapon`, or the golden pistols' own.
+const Weapon* findListedWeapon(WeaponId id);
 
 /// Whether a round can be played with it: every weapon with a row, and the golden pistols.
 bool isPlayable(WeaponId id);

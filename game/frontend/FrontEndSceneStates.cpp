@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/app/GameApp.h"
+#include "game/app/KeyedTable.h"
 #include "game/app/ShootButton.h"
 #include "game/app/SignInPopup.h"
 #include "game/bridge/CrossPlat.h"
@@ -21,6 +22,8 @@
 #include "game/matches/BRScene.h"
 #include "game/matches/MultiScene.h"
 
+#include <type_traits>
+
 namespace quorrin {
 
 using namespace engine;
@@ -28,9 +31,66 @@ using enum FrontEndStates;
 
 namespace {
 
+using MakePage = MenuPage* (*)(FrontEndScene& menu);
+
+template <class Page>
+MenuPage* make(FrontEndScene& menu) {
+    if constexpr (std::is_constructible_v<Page, FrontEndScene&>)
+        return create<Page>(menu);
+    else
+        return create<Page>();
+}
+
+/// What the menu does with a state.
+struct PageRow {
+    FrontEndStates state;
+    MakePage page; ///< Null for a state that starts play.
+    bool needsSignIn = false;
+    /// The Google edition's own page, where it has one.
+    MakePage googlePage = nullptr;
+    /// What the other editions show in its place; the state itself for most.
+    FrontEndStates otherEditions = state;
+};
+
+// clang-format off
+constexpr auto pages = std::to_array<PageRow>({
+    {Title,                    make<TitleLayer>},
+    // Only the Google edition has a choice of modes.
+    {.state = Mode,            .page = make<ModeLayer>, .otherEditions = WeaponSelectSingle},
+    {WeaponSelectSingle,       make<WeaponSelectSingleLayer>},
+    {WeaponSelectMulti,        make<WeaponSelectMultiLayer>,  true},
+    {StoreHome,                make<CustomiseHomeLayer>},
+    {StoreHair,                make<CustomiseHairLayer>},
+    {StoreHats,                make<CustomiseHatsLayer>},
+    {StoreTorso,               make<CustomiseTorsoLayer>},
+    {StoreShoes,               make<CustomiseShoesLayer>},
+    {StoreGlasses,             make<CustomiseGlassesLayer>},
+    {StoreFace,                make<CustomiseFaceLayer>},
+    {Coins,                    make<CustomiseIAPLayer>},
+    {Settings,                 make<SettingsLayer>},
+    {StartRound,               nullptr},
+    {StartOnlineMatch,         nullptr,                       true},
+    {Credits,                  make<CreditsLayer>},
+    {Stats,                    make<StatsLayer>},
+    // The battle royale is the Google edition's only match type.
+    {MatchTypes,               make<MultiTypesLayer>,         true, make<WeaponSelectBRLayer>},
+    {WeaponSelectBattleRoyale, make<WeaponSelectBRLayer>,     true},
+    {StartBattleRoyale,        nullptr,                       true},
+});
+// clang-format on
+
+static_assert(inKeyOrder<&PageRow::state>(pages), "row i must be the row of state i");
+static_assert(pages.size() == static_cast<std::size_t>(StartBattleRoyale) + 1);
+
+/// Null for a number that is no state.
+const PageRow* rowOf(FrontEndStates state) {
+    const auto row = static_cast<std::size_t>(state);
+    return row < pages.size() ? &pages[row] : nullptr;
+}
+
 bool needsSignIn(FrontEndStates state) {
-    return state == WeaponSelectMulti || state == StartOnlineMatch || state == MatchTypes ||
-           state == WeaponSelectBattleRoyale || state == StartBattleRoyale;
+    const PageRow* row = rowOf(state);
+    return row && row->needsSignIn;
 }
 
 } // namespace
@@ -66,9 +126,9 @@ void FrontEndScene::finishChangeScene(float) {
 
 void FrontEndScene::showPage(FrontEndStates state) {
     changePending = false;
-    // Only the Google edition has a choice of modes.
-    if (state == Mode && !CrossPlat::isGoogle())
-        state = WeaponSelectSingle;
+    if (const PageRow* row = rowOf(state);
+        row && row->otherEditions != state && !CrossPlat::isGoogle())
+        state = row->otherEditions;
     if (state == Coins)
         closeWorkingPopup();
 
@@ -86,33 +146,11 @@ void FrontEndScene::showPage(FrontEndStates state) {
 }
 
 MenuPage* FrontEndScene::createPage(FrontEndStates state) {
-    // clang-format off
-    switch (state) {
-    case Title:                    return create<TitleLayer>();
-    case Mode:                     return create<ModeLayer>();
-    case WeaponSelectSingle:       return create<WeaponSelectSingleLayer>(*this);
-    case WeaponSelectMulti:        return create<WeaponSelectMultiLayer>(*this);
-    case WeaponSelectBattleRoyale: return create<WeaponSelectBRLayer>(*this);
-    case StoreHome:                return create<CustomiseHomeLayer>(*this);
-    case StoreHair:                return create<CustomiseHairLayer>(*this);
-    case StoreHats:                return create<CustomiseHatsLayer>(*this);
-    case StoreTorso:               return create<CustomiseTorsoLayer>(*this);
-    case StoreShoes:               return create<CustomiseShoesLayer>(*this);
-    case StoreGlasses:             return create<CustomiseGlassesLayer>(*this);
-    case StoreFace:                return create<CustomiseFaceLayer>(*this);
-    case Coins:                    return create<CustomiseIAPLayer>(*this);
-    case Settings:                 return create<SettingsLayer>(*this);
-    case Credits:                  return create<CreditsLayer>(*this);
-    case Stats:                    return create<StatsLayer>(*this);
-    // clang-format on
-    case MatchTypes:
-        // The battle royale is the Google edition's only match type.
-        if (CrossPlat::isGoogle())
-            return create<WeaponSelectBRLayer>(*this);
-        return create<MultiTypesLayer>();
-    default:
+    const PageRow* row = rowOf(state);
+    if (!row || !row->page)
         return nullptr;
-    }
+    const bool google = row->googlePage && CrossPlat::isGoogle();
+    return (google ? row->googlePage : row->page)(*this);
 }
 
 void FrontEndScene::whenOnScreen(std::function<void()> step) {

@@ -18,41 +18,15 @@ namespace {
 constexpr int weaponPrice = 500;
 constexpr int roundsBeforePromotion = 8;
 
-struct Listing {
-    WeaponId id;
-    const char* iconWord;
-    const char* nameKey;
+/// The grid's order. The seasonal weapons are not for sale.
+constexpr std::array listedWeapons{
+    WeaponId::Pistols,   WeaponId::Paintball,  WeaponId::GoldenPistols, WeaponId::JungleAK,
+    WeaponId::M16,       WeaponId::Shotgun,    WeaponId::Rockets,       WeaponId::Uzi,
+    WeaponId::Sniper,    WeaponId::AlienRifle, WeaponId::SMG,           WeaponId::Handcannons,
+    WeaponId::Slingshot, WeaponId::DMR,        WeaponId::Speargun,      WeaponId::Blunderbuss,
+    WeaponId::Sawcannon, WeaponId::Minigun,    WeaponId::Crossbows,     WeaponId::Tommygun,
+    WeaponId::Lazorz,    WeaponId::AK47,       WeaponId::Ninjastars,    WeaponId::Magnum,
 };
-
-/// In the order of the grid. The seasonal weapons are not for sale.
-// clang-format off
-constexpr auto listings = std::to_array<Listing>({
-    {WeaponId::Pistols,       "pistols",       "PISTOLS_CAPS"},
-    {WeaponId::Paintball,     "paintball",     "PAINTBALL_CAPS"},
-    {WeaponId::GoldenPistols, "GoldenPistols", "GOLDEN_PISTOLS_CAPS"},
-    {WeaponId::JungleAK,      "jungleAK",      "JUNGLEAK_CAPS"},
-    {WeaponId::M16,           "M16",           "M16_CAPS"},
-    {WeaponId::Shotgun,       "shotgun",       "SHOTGUN_CAPS"},
-    {WeaponId::Rockets,       "rockets",       "ROCKETS_CAPS"},
-    {WeaponId::Uzi,           "uzi",           "UZIS_CAPS"},
-    {WeaponId::Sniper,        "sniper",        "SNIPER_CAPS"},
-    {WeaponId::AlienRifle,    "AlienRifle",    "ALIENRIFLE_CAPS"},
-    {WeaponId::SMG,           "SMG",           "SMG_CAPS"},
-    {WeaponId::Handcannons,   "Handcannons",   "HANDCANNONS_CAPS"},
-    {WeaponId::Slingshot,     "slingshot",     "SLINGSHOT_CAPS"},
-    {WeaponId::DMR,           "DMR",           "DMR_CAPS"},
-    {WeaponId::Speargun,      "speargun",      "SPEARGUN_CAPS"},
-    {WeaponId::Blunderbuss,   "blunderbuss",   "BLUNDERBUSS_CAPS"},
-    {WeaponId::Sawcannon,     "sawcannon",     "SAWCANNON_CAPS"},
-    {WeaponId::Minigun,       "minigun",       "MINIGUN_CAPS"},
-    {WeaponId::Crossbows,     "crossbows",     "CROSSBOWS_CAPS"},
-    {WeaponId::Tommygun,      "tommygun",      "TOMMYGUN_CAPS"},
-    {WeaponId::Lazorz,        "lazorz",        "LAZORZ_CAPS"},
-    {WeaponId::AK47,          "ak47",          "AK47_CAPS"},
-    {WeaponId::Ninjastars,    "ninjastars",    "NINJASTARS_CAPS"},
-    {WeaponId::Magnum,        "magnum",        "MAGNUM_CAPS"},
-});
-// clang-format on
 
 /// The maker's next game, advertised once.
 void offerPromotion(FrontEndScene& menu) {
@@ -116,12 +90,13 @@ void WeaponSelectSingleLayer::setAnalyticsScene() {
 
 void WeaponSelectSingleLayer::listWeapons() {
     const int owned = gameApp.getEquipmentInt(ItemBitType::Weapon);
-    for (const Listing& weapon : listings) {
-        const int bit = getBitForWeapon(weapon.id);
+    for (const WeaponId id : listedWeapons) {
+        const Weapon& weapon = *findListedWeapon(id);
+        const int bit = weapon.ownedBit;
         const bool isGiven = bit == 0;
-        rows.push_back({.iconPath = std::string("weapons/ICONWEAPON") + weapon.iconWord + ".png",
+        rows.push_back({.iconPath = "weapons/ICONWEAPON" + std::string(weapon.iconWord) + ".png",
                         .price = weaponPrice,
-                        .itemIndex = static_cast<int>(weapon.id),
+                        .itemIndex = static_cast<int>(id),
                         .bitMask = isGiven ? 1 : bit,
                         .ownedBits = isGiven ? 1 : owned,
                         .bitType = ItemBitType::Weapon,

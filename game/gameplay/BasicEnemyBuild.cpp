@@ -24,11 +24,10 @@ struct RowLayout {
     float inset; ///< From the side of the screen, of the figure's width.
 };
 
-/// By `PanelRow`.
-constexpr std::array rowLayouts{
-    RowLayout{"top", 1 - edgeMargin, 0.1f},
-    RowLayout{"side", 0.5f, 0},
-    RowLayout{"bottom", edgeMargin, 0.2f},
+constexpr ByRow<RowLayout> rowLayouts{
+    .top = {"top", 1 - edgeMargin, 0.1f},
+    .side = {"side", 0.5f, 0},
+    .bottom = {"bottom", edgeMargin, 0.2f},
 };
 
 } // namespace
@@ -77,14 +76,14 @@ void BasicEnemy::destroyGraphics() {
 }
 
 void BasicEnemy::buildSkeletons(const std::string& word) {
-    const std::string file = std::string(rowLayouts[rowIndex(panel)].word) +
-                             (isThief ? "Thief" : "Enemy") + word + ".json";
+    const std::string file =
+        std::string(rowLayouts.of(panel).word) + (isThief ? "Thief" : "Enemy") + word + ".json";
     const SkeletonDataPtr data = gameApp.getSkeletonData(file, AssetFile::widgetAtlas);
 
     skeleton = create<Skeleton>(data);
     const bool measuredFiring = weapon.sideEnemyMeasuredFiring && rowOf(panel) == PanelRow::Side;
     skeleton->setAnimation(0, measuredFiring ? "fire" : "entry", false);
-    scaleToHeight(*skeleton, 0.96f * weapon.enemyHeights[rowIndex(panel)] * visibleSize.height);
+    scaleToHeight(*skeleton, 0.96f * weapon.enemyHeights.of(panel) * visibleSize.height);
     if (weapon.longBarrel)
         scaleBy(*skeleton, longBarrelScale);
     if (!isLeftPanel(panel))
@@ -102,7 +101,7 @@ void BasicEnemy::buildSkeletons(const std::string& word) {
 }
 
 void BasicEnemy::choosePositions() {
-    const RowLayout& row = rowLayouts[rowIndex(panel)];
+    const RowLayout& row = rowLayouts.of(panel);
     const float edge = isLeftPanel(panel) ? 0 : visibleSize.width;
     const float inwards = isLeftPanel(panel) ? widthOf(*skeleton) : -widthOf(*skeleton);
     startPos = {edge - 1.5f * inwards, row.y * visibleSize.height};

@@ -35,8 +35,8 @@ constexpr std::array ratings{
 /// Far less than a frame, and more than rounding adds to a kill that lies right on a bound.
 constexpr float ratingTolerance = 0.01f;
 
-/// Of the screen's height, by `PanelRow`.
-constexpr std::array reactionTagHeights{5.f / 6, 0.45f, 1.f / 6};
+/// Of the screen's height.
+constexpr ByRow<float> reactionTagHeights{.top = 5.f / 6, .side = 0.45f, .bottom = 1.f / 6};
 
 constexpr int pointsBeforeExtraThieves = 2000;
 constexpr int pointsPerExtraThief = 1000;
@@ -65,7 +65,7 @@ void GameScene::showReactionLabelAndAddScore(const BasicEnemy& enemy) {
     reactionTag->setToSetupPose();
     reactionTag->setAnimation(0, rating.animation, false);
     reactionTag->setPosition({(isLeftPanel(enemy.panel) ? 0.25f : 0.75f) * visibleSize.width,
-                              reactionTagHeights[rowIndex(enemy.panel)] * visibleSize.height});
+                              reactionTagHeights.of(enemy.panel) * visibleSize.height});
 }
 
 void GameScene::killedThief(Loot lootKind) {

@@ -29,10 +29,32 @@ constexpr bool isLeftPanel(int panel) {
 constexpr PanelRow rowOf(int panel) {
     return static_cast<PanelRow>(panel % panelsPerSide);
 }
-/// For the tables that have an entry for each `PanelRow`.
 constexpr std::size_t rowIndex(int panel) {
     return static_cast<std::size_t>(rowOf(panel));
 }
+
+/// A value for each `PanelRow`. The rows are named where a table gives them, as in
+/// `{.top = 0.27f, .side = 0.35f, .bottom = 0.35f}`, and the build refuses them out of order.
+template <typename Value>
+struct ByRow {
+    Value top;
+    Value side;
+    Value bottom;
+
+    constexpr const Value& operator[](PanelRow row) const {
+        switch (row) {
+        case PanelRow::Top:
+            return top;
+        case PanelRow::Side:
+            return side;
+        case PanelRow::Bottom:
+            break;
+        }
+        return bottom;
+    }
+    /// The value of the panel's row.
+    constexpr const Value& of(int panel) const { return (*this)[rowOf(panel)]; }
+};
 
 /// "A" to "F"; empty for a number that is no panel.
 std::string panelLetter(int panel);

@@ -1,7 +1,11 @@
 #include "game/gameplay/WeaponTraits.h"
 
+#include "game/app/KeyedTable.h"
+
 namespace quorrin {
 namespace {
+
+using enum WeaponId;
 
 // clang-format off
 //                                 player's frame              enemy's frame               size  flight times  points left
@@ -9,86 +13,62 @@ constexpr Projectile laserBeam  {"stickmanLazor.png",        "enemyLazor.png",  
 constexpr Projectile cannonBall {"handcannonProjectile.png", "handcannonProjectile.png", 1.0f, 0.10f, 0.10f, false};
 constexpr Projectile rocket     {"rocketsProjectile.png",    "rocketsProjectile.png",    1.0f, 0.03f, 0.03f, true};
 
-/// In the order of the weapon ids.
 constexpr std::array<WeaponTraits, weaponCount> table{{
-    // Pistols
-    {.singleTarget = false, .shotSoundWord = "pistols", .enemyHeights = {0.27f, 0.35f, 0.35f}, .celebrations = 6},
-    // Paintball
-    {.shotSoundWord = "paintball", .enemyFireSound = "enemyFirePaintball", .playerHitSound = "enemyHitPaintball1",
+    {.id = Pistols, .singleTarget = false, .shotSoundWord = "pistols", .enemyHeights = {.top = 0.27f, .side = 0.35f, .bottom = 0.35f}, .celebrations = 6},
+    {.id = Paintball, .shotSoundWord = "paintball", .enemyFireSound = "enemyFirePaintball", .playerHitSound = "enemyHitPaintball1",
      .otherHitWord = "Paintball", .wound = Wound::Paint, .particleWord = "paintball", .particleInFront = true,
      .gunmanBone = "shot decal", .thiefBone = "shot decal", .playerBone = "shot decal",
-     .enemyHeights = {0.27f, 0.35f, 0.35f}},
-    // Shotgun
-    {.shotSoundWord = "shotgun", .enemyFireSound = "enemyFireShotgun", .reloadsAudibly = true,
+     .enemyHeights = {.top = 0.27f, .side = 0.35f, .bottom = 0.35f}},
+    {.id = Shotgun, .shotSoundWord = "shotgun", .enemyFireSound = "enemyFireShotgun", .reloadsAudibly = true,
      .wound = Wound::Buckshot, .particleWord = "shotgun", .dishonourDelay = 0.25f},
-    // Lazorz
-    {.singleTarget = false, .shotSoundWord = "lazorz", .enemyFireSound = "enemyFireLazorz",
+    {.id = Lazorz, .singleTarget = false, .shotSoundWord = "lazorz", .enemyFireSound = "enemyFireLazorz",
      .playerHitSound = "enemyHitLazorz1", .enemyHitWord = "Lazorz",
      .shotEffect = ShotEffect::Beams, .projectile = &laserBeam, .wound = Wound::Laser, .particleWord = "lazorz"},
-    // Uzi
-    {.singleTarget = false, .shotSoundWord = "uzi", .enemyFireSound = "enemyFireUzi",
+    {.id = Uzi, .singleTarget = false, .shotSoundWord = "uzi", .enemyFireSound = "enemyFireUzi",
      .wound = Wound::Burst, .particleWord = "uzi", .warmUpParticle = "uziDummy.plist"},
-    // Rockets
-    {.shotSoundWord = "rockets", .enemyFireSound = "enemyFireRockets", .playerHitSound = "enemyHitRockets1",
+    {.id = Rockets, .shotSoundWord = "rockets", .enemyFireSound = "enemyFireRockets", .playerHitSound = "enemyHitRockets1",
      .enemyHitWord = "Rockets", .shotEffect = ShotEffect::Rocket, .projectile = &rocket,
      .wound = Wound::Rocket, .particleWord = "rockets", .particleInFront = true,
      .shareShift = 0.125f, .sharePose = "readyRockets"},
-    // AK47
-    {.shotSoundWord = "aK47", .enemyFireSound = "enemyFireAK47",
+    {.id = AK47, .shotSoundWord = "aK47", .enemyFireSound = "enemyFireAK47",
      .wound = Wound::Burst, .particleWord = "uzi", .warmUpParticle = "uziDummy.plist"},
-    // Magnum
-    {.shotSoundWord = "magnum", .enemyFireSound = "enemyFireMagnum", .wound = Wound::Buckshot, .particleWord = "magnum",
+    {.id = Magnum, .shotSoundWord = "magnum", .enemyFireSound = "enemyFireMagnum", .wound = Wound::Buckshot, .particleWord = "magnum",
      .sideEnemyMeasuredFiring = true, .shareShift = 0.125f},
-    // ShotgunHalloween
-    {.season = Season::Halloween, .shotSoundWord = "shotgun", .enemyFireSound = "enemyFireShotgun",
+    {.id = ShotgunHalloween, .season = Season::Halloween, .shotSoundWord = "shotgun", .enemyFireSound = "enemyFireShotgun",
      .enemyHitWord = "Halloween", .reloadsAudibly = true, .wound = Wound::Buckshot, .particleWord = "shotgun",
-     .enemyHeights = {0.25f, 0.33f, 0.27f}},
-    // Xmas
-    {.singleTarget = false, .season = Season::Xmas, .shotSoundWord = "xmas", .enemyHitWord = "Xmas",
+     .enemyHeights = {.top = 0.25f, .side = 0.33f, .bottom = 0.27f}},
+    {.id = Xmas, .singleTarget = false, .season = Season::Xmas, .shotSoundWord = "xmas", .enemyHitWord = "Xmas",
      .wound = Wound::Festive, .particleWord = "xmas", .particleInFront = true,
      .gunmanBone = "gun", .thiefBone = "present", .gunmanDeaths = 7},
-    // Ninjastars
-    {.singleTarget = false, .shotSoundWord = "ninjastars", .enemyFireSound = "enemyFireNinjastars",
+    {.id = Ninjastars, .singleTarget = false, .shotSoundWord = "ninjastars", .enemyFireSound = "enemyFireNinjastars",
      .particleInFront = true, .gunmanBone = "head hit overlay", .thiefBone = "shot decal", .playerBone = "ninjastarDecal"},
-    // Tommygun
-    {.shotSoundWord = "tommygun", .enemyFireSound = "enemyFireTommygun", .wound = Wound::Burst, .particleWord = "uzi",
+    {.id = Tommygun, .shotSoundWord = "tommygun", .enemyFireSound = "enemyFireTommygun", .wound = Wound::Burst, .particleWord = "uzi",
      .thiefWord = "Uzi", .shareShift = 0.35f},
-    // Crossbows
-    {.singleTarget = false, .shotSoundWord = "crossbows", .enemyFireSound = "enemyFireCrossbows",
+    {.id = Crossbows, .singleTarget = false, .shotSoundWord = "crossbows", .enemyFireSound = "enemyFireCrossbows",
      .playerHitSound = "enemyHitPistol1", .shareShift = 0.35f},
-    // Sniper
-    {.shotSoundWord = "sniper", .enemyFireSound = "enemyFireSniper", .longBarrel = true, .shareShift = 0.35f},
-    // Minigun
-    {.shotSoundWord = "minigun", .enemyFireSound = "enemyFireMinigun", .shotEffect = ShotEffect::Casings,
+    {.id = Sniper, .shotSoundWord = "sniper", .enemyFireSound = "enemyFireSniper", .longBarrel = true, .shareShift = 0.35f},
+    {.id = Minigun, .shotSoundWord = "minigun", .enemyFireSound = "enemyFireMinigun", .shotEffect = ShotEffect::Casings,
      .wound = Wound::Burst, .particleWord = "uzi", .shareShift = 0.15f, .shareMirrored = true},
-    // Sawcannon
-    {.shotSoundWord = "sawcannon", .enemyFireSound = "enemyFireSawcannon",
+    {.id = Sawcannon, .shotSoundWord = "sawcannon", .enemyFireSound = "enemyFireSawcannon",
      .wound = Wound::Buckshot, .particleWord = "shotgun", .gunmanBone = "particle1", .thiefBone = "particle1"},
-    // Blunderbuss
-    {.shotSoundWord = "blunderbuss", .enemyFireSound = "enemyFireBlunderbuss", .shotEffect = ShotEffect::Smoke,
+    {.id = Blunderbuss, .shotSoundWord = "blunderbuss", .enemyFireSound = "enemyFireBlunderbuss", .shotEffect = ShotEffect::Smoke,
      .wound = Wound::Buckshot, .particleWord = "shotgun"},
-    // Speargun
-    {.shotSoundWord = "speargun", .enemyFireSound = "enemyFireSpeargun",
+    {.id = Speargun, .shotSoundWord = "speargun", .enemyFireSound = "enemyFireSpeargun",
      .wound = Wound::Buckshot, .particleWord = "shotgun", .shareShift = 0.225f},
-    // Slingshot
-    {.shotSoundWord = "slingshot", .enemyFireSound = "enemyFireSlingshot", .playerHitSound = "enemyHitRockets1",
+    {.id = Slingshot, .shotSoundWord = "slingshot", .enemyFireSound = "enemyFireSlingshot", .playerHitSound = "enemyHitRockets1",
      .enemyHitWord = "Rockets", .wound = Wound::Rocket, .particleWord = "rockets", .particleInFront = true},
-    // AlienRifle
-    {.shotSoundWord = "alienRifle", .enemyFireSound = "enemyFireAlienRifle", .particleWord = "alienRifle"},
-    // SMG
-    {.shotSoundWord = "SMG", .enemyFireSound = "enemyFireSMG", .wound = Wound::Burst, .particleWord = "sMG"},
-    // DMR
-    {.shotSoundWord = "DMR", .enemyFireSound = "enemyFireDMR", .longBarrel = true, .shareShift = 0.35f},
-    // Handcannons
-    {.singleTarget = false, .shotSoundWord = "handcannons", .enemyFireSound = "enemyFireHandcannons",
+    {.id = AlienRifle, .shotSoundWord = "alienRifle", .enemyFireSound = "enemyFireAlienRifle", .particleWord = "alienRifle"},
+    {.id = SMG, .shotSoundWord = "SMG", .enemyFireSound = "enemyFireSMG", .wound = Wound::Burst, .particleWord = "sMG"},
+    {.id = DMR, .shotSoundWord = "DMR", .enemyFireSound = "enemyFireDMR", .longBarrel = true, .shareShift = 0.35f},
+    {.id = Handcannons, .singleTarget = false, .shotSoundWord = "handcannons", .enemyFireSound = "enemyFireHandcannons",
      .otherHitWord = "Lazorz", .shotEffect = ShotEffect::Beams, .projectile = &cannonBall, .wound = Wound::Cannon},
-    // M16
-    {.shotSoundWord = "M16", .enemyFireSound = "enemyFireM16", .wound = Wound::Burst, .particleWord = "uzi"},
-    // JungleAK
-    {.shotSoundWord = "aK47", .enemyFireSound = "enemyFireAK47", .wound = Wound::Burst, .particleWord = "uzi",
+    {.id = M16, .shotSoundWord = "M16", .enemyFireSound = "enemyFireM16", .wound = Wound::Burst, .particleWord = "uzi"},
+    {.id = JungleAK, .shotSoundWord = "aK47", .enemyFireSound = "enemyFireAK47", .wound = Wound::Burst, .particleWord = "uzi",
      .gunmanWord = "AK47", .thiefWord = "AK47"},
 }};
 // clang-format on
+
+static_assert(inKeyOrder<&WeaponTraits::id>(table), "row i must be the row of weapon i");
 
 constexpr WeaponTraits unknownWeapon{.singleTarget = false};
 

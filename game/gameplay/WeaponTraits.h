@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/catalogue/Weapons.h"
+#include "game/gameplay/Panels.h"
 
 #include <array>
 #include <string>
@@ -38,6 +39,7 @@ struct Projectile {
 /// Everything in which the rounds of two weapons differ. Enemies carry the same weapon as the
 /// player. A weapon's row names only what sets it apart from the defaults here.
 struct WeaponTraits {
+    WeaponId id = WeaponId::Pistols;
     /// One panel per shot; the others take a two-finger shot.
     bool singleTarget = true;
     Season season = Season::None;
@@ -65,8 +67,8 @@ struct WeaponTraits {
     // Enemies. Their skeletons go by the weapon's name unless they borrow another weapon's.
     const char* gunmanWord = nullptr;
     const char* thiefWord = nullptr;
-    /// As fractions of the screen's height, by `PanelRow`.
-    std::array<float, 3> enemyHeights{0.33f, 0.33f, 0.33f};
+    /// As fractions of the screen's height.
+    ByRow<float> enemyHeights{.top = 0.33f, .side = 0.33f, .bottom = 0.33f};
     // How many animations there are to draw from
     int celebrations = 4;
     int gunmanDeaths = 3;

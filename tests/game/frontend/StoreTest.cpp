@@ -188,6 +188,42 @@ TEST_F(Store, AYesForAPageThatHasGoneDoesNothing) {
 
 // The grid
 
+TEST_F(Store, TheWeaponPageListsItsWeaponsInItsOrderWithTheirIconsAndNames) {
+    using enum WeaponId;
+    struct Listed {
+        WeaponId weapon;
+        std::string_view iconWord;
+        std::string_view nameKey;
+    };
+    // clang-format off
+    constexpr auto grid = std::to_array<Listed>({
+        {Pistols,     "pistols",     "PISTOLS_CAPS"},     {Paintball,   "paintball",   "PAINTBALL_CAPS"},
+        {GoldenPistols, "GoldenPistols", "GOLDEN_PISTOLS_CAPS"}, {JungleAK, "jungleAK",  "JUNGLEAK_CAPS"},
+        {M16,         "M16",         "M16_CAPS"},         {Shotgun,     "shotgun",     "SHOTGUN_CAPS"},
+        {Rockets,     "rockets",     "ROCKETS_CAPS"},     {Uzi,         "uzi",         "UZIS_CAPS"},
+        {Sniper,      "sniper",      "SNIPER_CAPS"},      {AlienRifle,  "AlienRifle",  "ALIENRIFLE_CAPS"},
+        {SMG,         "SMG",         "SMG_CAPS"},         {Handcannons, "Handcannons", "HANDCANNONS_CAPS"},
+        {Slingshot,   "slingshot",   "SLINGSHOT_CAPS"},   {DMR,         "DMR",         "DMR_CAPS"},
+        {Speargun,    "speargun",    "SPEARGUN_CAPS"},    {Blunderbuss, "blunderbuss", "BLUNDERBUSS_CAPS"},
+        {Sawcannon,   "sawcannon",   "SAWCANNON_CAPS"},   {Minigun,     "minigun",     "MINIGUN_CAPS"},
+        {Crossbows,   "crossbows",   "CROSSBOWS_CAPS"},   {Tommygun,    "tommygun",    "TOMMYGUN_CAPS"},
+        {Lazorz,      "lazorz",      "LAZORZ_CAPS"},      {AK47,        "ak47",        "AK47_CAPS"},
+        {Ninjastars,  "ninjastars",  "NINJASTARS_CAPS"},  {Magnum,      "magnum",      "MAGNUM_CAPS"},
+    });
+    // clang-format on
+
+    game.openPage(WeaponSelectSingle);
+    ASSERT_EQ(window().rows.size(), grid.size());
+    for (std::size_t place = 0; place < grid.size(); ++place) {
+        const StoreItemData& row = window().rows[place];
+        const Listed& expected = grid[place];
+        EXPECT_EQ(row.itemIndex, static_cast<int>(expected.weapon)) << "place " << place;
+        EXPECT_EQ(row.iconPath, "weapons/ICONWEAPON" + std::string(expected.iconWord) + ".png");
+        EXPECT_EQ(row.displayName, text(expected.nameKey));
+        EXPECT_EQ(row.bitMask, place < 3 ? 1 : getBitForWeapon(expected.weapon));
+    }
+}
+
 TEST_F(Store, TheArrowsStopAtBothEndsAndTheSelectionStaysOnItsPage) {
     game.openPage(WeaponSelectSingle);
     game.selectItem(jungleAK);
