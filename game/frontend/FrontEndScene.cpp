@@ -25,18 +25,18 @@ namespace {
 constexpr float giftUnwrapSeconds = 2.5f;
 
 struct CostumeSlot {
-    void (*dress)(int itemIndex, Skeleton& figure);
+    void (EquipperNode::*dress)(int itemIndex, Skeleton& figure) const;
     int EquippedItems::*worn;
 };
 
 /// By the category's code.
 constexpr std::array costumeSlots{
-    CostumeSlot{EquipperNode::equipHat, &EquippedItems::hat},
-    CostumeSlot{EquipperNode::equipHair, &EquippedItems::hair},
-    CostumeSlot{EquipperNode::equipGlasses, &EquippedItems::glasses},
-    CostumeSlot{EquipperNode::equipShoes, &EquippedItems::shoes},
-    CostumeSlot{EquipperNode::equipTorso, &EquippedItems::torso},
-    CostumeSlot{EquipperNode::equipFace, &EquippedItems::face},
+    CostumeSlot{&EquipperNode::equipHat, &EquippedItems::hat},
+    CostumeSlot{&EquipperNode::equipHair, &EquippedItems::hair},
+    CostumeSlot{&EquipperNode::equipGlasses, &EquippedItems::glasses},
+    CostumeSlot{&EquipperNode::equipShoes, &EquippedItems::shoes},
+    CostumeSlot{&EquipperNode::equipTorso, &EquippedItems::torso},
+    CostumeSlot{&EquipperNode::equipFace, &EquippedItems::face},
 };
 
 /// How far from the left edge the stickman stands, in his own widths.
@@ -78,6 +78,8 @@ bool FrontEndScene::init() {
 
     addPopupHolder(*this);
     addChild(gameApp.createTiledBgSprite("bgTile.png"), Depth::background);
+    equipper = create<EquipperNode>();
+    addChild(equipper, 0);
     addStickman();
     addLogo();
     addCoinsLabel();
@@ -115,17 +117,17 @@ void FrontEndScene::equipStickman(int itemIndex, ItemBitType bitType, bool save)
     if (!isValid(bitType))
         return;
     if (categoryOf(bitType) == ItemBitType::Weapon) {
-        EquipperNode::equipWeapon(static_cast<WeaponId>(itemIndex), *stickman);
+        equipper->equipWeapon(static_cast<WeaponId>(itemIndex), *stickman);
         return;
     }
     const CostumeSlot& slot = costumeSlots.at(indexOf(categoryOf(bitType)));
-    slot.dress(itemIndex, *stickman);
+    (equipper->*slot.dress)(itemIndex, *stickman);
     if (save)
         gameApp.outfit.*slot.worn = itemIndex;
 }
 
 void FrontEndScene::loadSavedOutfit() {
-    EquipperNode::equipAll(gameApp.outfit, *stickman);
+    equipper->equipAll(gameApp.outfit, *stickman);
     freeGiftReady = false;
 }
 

@@ -17,6 +17,7 @@ class Sprite;
 namespace quorrin {
 
 class DoubleLabel;
+class EquipperNode;
 class GameApp;
 class MenuPage;
 class ZalvoPopup2;
@@ -83,6 +84,7 @@ public:
     bool changePending = false;
     bool freeGiftReady = false;
 
+    EquipperNode* equipper = nullptr;
     engine::Skeleton* stickman = nullptr;
     float stickmanX = 0;
     engine::Rect stickmanBox; ///< As laid out, before he is dressed.

@@ -127,7 +127,7 @@ void wear(Skeleton& figure, const char* slot, const Table& table, int index) {
 
 } // namespace
 
-void EquipperNode::equipAll(const EquippedItems& items, Skeleton& figure) {
+void EquipperNode::equipAll(const EquippedItems& items, Skeleton& figure) const {
     equipWeapon(items.weapon, figure);
     equipHat(items.hat, figure);
     equipHair(items.hair, figure);
@@ -137,37 +137,37 @@ void EquipperNode::equipAll(const EquippedItems& items, Skeleton& figure) {
     equipShoes(items.shoes, figure);
 }
 
-void EquipperNode::equipWeapon(WeaponId weapon, Skeleton& figure) {
+void EquipperNode::equipWeapon(WeaponId weapon, Skeleton& figure) const {
     if (weapon < WeaponId::Pistols)
         return;
     figure.setAnimation(0, weapon == WeaponId::Pistols ? "ready" : "ready" + figureWord(weapon),
                         true);
 }
 
-void EquipperNode::equipHat(int index, Skeleton& figure) {
+void EquipperNode::equipHat(int index, Skeleton& figure) const {
     wear(figure, "hat", hats, index);
 }
 
-void EquipperNode::equipHair(int index, Skeleton& figure) {
+void EquipperNode::equipHair(int index, Skeleton& figure) const {
     wear(figure, "hair", hairs, index);
 }
 
-void EquipperNode::equipFace(int index, Skeleton& figure) {
+void EquipperNode::equipFace(int index, Skeleton& figure) const {
     wear(figure, "face", faces, index);
 }
 
-void EquipperNode::equipGlasses(int index, Skeleton& figure) {
+void EquipperNode::equipGlasses(int index, Skeleton& figure) const {
     wear(figure, "glasses", glasses, index);
 }
 
-void EquipperNode::equipTorso(int index, Skeleton& figure) {
+void EquipperNode::equipTorso(int index, Skeleton& figure) const {
     if (const TorsoPieces* pieces = findRow(torsos, index)) {
         fillSlot(figure, "torso front", pieces->front);
         fillSlot(figure, "torso back", pieces->back);
     }
 }
 
-void EquipperNode::equipShoes(int index, Skeleton& figure) {
+void EquipperNode::equipShoes(int index, Skeleton& figure) const {
     wear(figure, "left foot", shoes, index);
     wear(figure, "right foot", shoes, index);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Node.h"
 #include "game/app/EquippedItems.h"
 
 namespace engine {
@@ -8,23 +9,24 @@ class Skeleton;
 
 namespace quorrin {
 
-/// Dresses any stickman skeleton. It keeps no state, so it needs no place in a scene.
+/// Dresses any stickman skeleton. It keeps no state: whoever dresses figures keeps one as a child,
+/// and any number of them may exist.
 ///
 /// A negative index leaves the figure as it is, and one beyond a category's last item puts on the
 /// category's default.
-class EquipperNode {
+class EquipperNode : public engine::Node {
 public:
-    static void equipAll(const EquippedItems& items, engine::Skeleton& figure);
+    void equipAll(const EquippedItems& items, engine::Skeleton& figure) const;
 
     /// Loops the "ready" animation in which the figure holds that weapon.
-    static void equipWeapon(WeaponId weapon, engine::Skeleton& figure);
+    void equipWeapon(WeaponId weapon, engine::Skeleton& figure) const;
 
-    static void equipHat(int index, engine::Skeleton& figure);
-    static void equipHair(int index, engine::Skeleton& figure);
-    static void equipFace(int index, engine::Skeleton& figure);
-    static void equipGlasses(int index, engine::Skeleton& figure);
-    static void equipTorso(int index, engine::Skeleton& figure);
-    static void equipShoes(int index, engine::Skeleton& figure);
+    void equipHat(int index, engine::Skeleton& figure) const;
+    void equipHair(int index, engine::Skeleton& figure) const;
+    void equipFace(int index, engine::Skeleton& figure) const;
+    void equipGlasses(int index, engine::Skeleton& figure) const;
+    void equipTorso(int index, engine::Skeleton& figure) const;
+    void equipShoes(int index, engine::Skeleton& figure) const;
 };
 
 } // namespace quorrin

@@ -50,7 +50,7 @@ Skeleton* makeFigure(const GameScene& round, Size picture) {
     figure->setPosition({(0.85f - weapon.shareShift) * widthOf(*figure), 0.5f * heightOf(*figure)});
     if (weapon.shareMirrored)
         figure->setScaleX(-figure->getScaleX());
-    EquipperNode::equipAll(round.gameApp.outfit, *figure);
+    create<EquipperNode>()->equipAll(round.gameApp.outfit, *figure);
     return figure;
 }
 

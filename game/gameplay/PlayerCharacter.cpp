@@ -45,7 +45,6 @@ void PlayerCharacter::buildSkeletons() {
     skeleton->setPosition(visibleSize.centre() - Vec2{0, 0.05f * heightOf(*skeleton)});
     if (weapon.longBarrel)
         scaleBy(*skeleton, longBarrelScale);
-    EquipperNode::equipAll(gameApp.outfit, *skeleton);
     addChild(skeleton);
 
     for (Skeleton*& ghost : afterImages) {
@@ -54,9 +53,14 @@ void PlayerCharacter::buildSkeletons() {
         ghost->setScaleXY(skeleton->getScaleXY());
         ghost->setOpacity(0);
         ghost->setTimeScale(afterImageSpeed);
-        EquipperNode::equipAll(gameApp.outfit, *ghost);
         addChild(ghost, afterImageDepth);
     }
+
+    equipper = create<EquipperNode>();
+    addChild(equipper);
+    equipper->equipAll(gameApp.outfit, *skeleton);
+    for (Skeleton* ghost : afterImages)
+        equipper->equipAll(gameApp.outfit, *ghost);
 }
 
 void PlayerCharacter::playAnimationWithTouches(int first, int second) {

@@ -7,6 +7,7 @@
 namespace quorrin {
 
 class BasicEnemy;
+class EquipperNode;
 
 /// The player's stickman in the middle of the round. It only shows what the round has decided:
 /// the shots with their effects, the shame of the third miss, and the death.
@@ -47,6 +48,7 @@ public:
     bool alive = true;
     std::string skeletonFile;
     std::array<engine::Skeleton*, 3> afterImages{};
+    EquipperNode* equipper = nullptr; ///< Dresses the figure and its after-images.
 
 private:
     enum class Muzzle { Left, Right };

@@ -144,7 +144,7 @@ void BRScene::raiseLobbyStickman(Vec2 from, float toY) {
     figure.setPosition(from);
     figure.setVisible(true);
     figure.runAction(sequence(moveTo(riseSeconds, {from.x, toY}), delay(riseSeconds), hide()));
-    EquipperNode::equipAll(drawOutfit(), figure);
+    equipper->equipAll(drawOutfit(), figure);
 }
 
 void BRScene::brUpdateNumberOfPlayersLabel() {

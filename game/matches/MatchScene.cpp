@@ -12,6 +12,7 @@
 #include "game/app/ZalvoPopup2.h"
 #include "game/bridge/GameCenterVantrel.h"
 #include "game/bridge/Texts.h"
+#include "game/gameplay/EquipperNode.h"
 
 namespace quorrin {
 
@@ -39,6 +40,9 @@ bool MatchScene::initMatch(Mode mode) {
     hourglass = create<Skeleton>("hourglass.json", AssetFile::widgetAtlas, gameApp.uiScale);
     hourglass->setVisible(false);
     addChild(hourglass, RoundDepth::results);
+
+    equipper = create<EquipperNode>();
+    addChild(equipper);
     return true;
 }
 

@@ -17,6 +17,8 @@ class Skeleton;
 
 namespace quorrin {
 
+class EquipperNode;
+
 /// What an online match and a battle royale add to the round alike: a lobby that counts down and
 /// fades away before it, a score row for each player during it, and the ways out.
 class MatchScene : public GameScene {
@@ -68,6 +70,7 @@ public:
     std::vector<OpponentScoreStruct> opponentScores;
     std::vector<engine::Skeleton*> avatars; ///< In the same order, for as long as the lobby lasts.
     engine::Node* lobbyLayer = nullptr;     ///< Null once the lobby has gone.
+    EquipperNode* equipper = nullptr;       ///< Dresses the avatars.
     DoubleLabel* placeLabel = nullptr;
     int place = 0; ///< 0 is the first.
     bool lobbyStarted = false;

@@ -145,7 +145,7 @@ void MatchScene::addPlayerAvatar(std::string_view playerId, std::string_view dis
     // Measured undressed, so that a tall hat does not make its wearer smaller.
     presentAvatar(*figure, *nameLabel, wins);
     sortAvatarPositions();
-    EquipperNode::equipAll(outfit, *figure);
+    equipper->equipAll(outfit, *figure);
 
     addScoreRow(playerId, name);
     log("adding player %s", name.c_str());

@@ -39,7 +39,7 @@ constexpr Color panelColor{20, 22, 32};
 
 Skeleton* dressed(const EquippedItems& outfit) {
     auto* figure = create<Skeleton>("stickmanPistols.json", "s1.atlas", figureScale);
-    EquipperNode::equipAll(outfit, *figure);
+    create<EquipperNode>()->equipAll(outfit, *figure);
     figure->update(0);
     return figure;
 }

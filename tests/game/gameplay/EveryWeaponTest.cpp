@@ -51,7 +51,7 @@ protected:
             for (const Costume& costume : table.rows) {
                 EquippedItems outfit{.weapon = GetParam()};
                 outfit.*slotOf(table.category) = costume.itemIndex;
-                EquipperNode::equipAll(outfit, figure);
+                round().player->equipper->equipAll(outfit, figure);
                 looks.insert(costumeOf(figure));
             }
             EXPECT_EQ(looks.size(), table.rows.size())

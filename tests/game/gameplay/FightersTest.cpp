@@ -259,12 +259,13 @@ class Outfit : public RoundTest {
 protected:
     /// The weapon's animation, then what each slot shows.
     std::string dressIn(const EquippedItems& items) {
-        EquipperNode::equipAll(items, *figure);
+        dresser->equipAll(items, *figure);
         return animationOf(figure.get()) + costumeOf(*figure);
     }
 
     Ref<Skeleton> figure =
         retain(create<Skeleton>(app().getSkeletonData("stickmanPistols.json", "s1.atlas")));
+    Ref<EquipperNode> dresser = retain(create<EquipperNode>());
 };
 
 TEST_F(Outfit, ReplacesWhatWasWornAndCopesWithAnyIndex) {
