@@ -9,13 +9,16 @@ import java.net.ProtocolException;
 import java.net.Socket;
 import java.nio.ByteBuffer;
 import java.nio.charset.StandardCharsets;
-import java.util.concurrent.ArrayBlockingQueue;
-import java.util.concurrent.BlockingQueue;
+import java.util.ArrayDeque;
+import java.util.Deque;
+import java.util.HashMap;
+import java.util.Map;
 import java.util.concurrent.TimeUnit;
 
 /**
  * One end of the connection between a player and the room. Sending never waits, and the link ends
- * when the other end falls silent, stops reading or says something malformed.
+ * when the other end falls silent, stops reading or says something malformed. Of the news that
+ * only brings a value up to date, a link that lags behind sends the latest alone.
  */
 final class Link {
     interface Receiver {
@@ -23,29 +26,95 @@ final class Link {
     }
 
     static final int MAX_LINE_BYTES = 512;
+    /** What a player may send at once, and on average each second; more is a flood. */
+    static final int BURST_LINES = 100;
+    static final int LINES_PER_SECOND = 25;
     private static final int MAX_UNSENT = 1024;
-    private static final int PING_MILLIS = 2000;
+    /** A link that keeps up hears every score; one with this much unsent hears the latest. */
+    private static final int LAGGING_UNSENT = 8;
+    static final int PING_MILLIS = 2000;
     private static final int SILENCE_MILLIS = 10_000;
     /** Known by its identity, and never sent. */
     private static final Message END = Message.of(Message.Kind.PING);
 
-    private final Socket socket;
-    private final BlockingQueue<Message> unsent = new ArrayBlockingQueue<>(MAX_UNSENT);
+    /** What a message is about, when a newer one makes it stale. */
+    private record Subject(Message.Kind kind, int player) {
+        static Subject of(Message message) {
+            return message.kind().latestOnly ? new Subject(message.kind(), message.numbers()[0])
+                                             : null;
+        }
+    }
 
+    /** A place in the queue, whose message a newer one on the same subject may take over. */
+    private static final class Unsent {
+        Message message;
+
+        Unsent(Message message) {
+            this.message = message;
+        }
+    }
+
+    private final Socket socket;
+    private final boolean floodable;
+    private volatile long lastHeardNanos = System.nanoTime();
+
+    // Guarded by this
+    private final Deque<Unsent> unsent = new ArrayDeque<>();
+    private final Map<Subject, Unsent> unsentBySubject = new HashMap<>();
+
+    /** The link to the room. */
     Link(Socket socket) {
+        this(socket, false);
+    }
+
+    /** The room's link to a player, which a flood of lines ends. */
+    static Link toPlayer(Socket socket) {
+        return new Link(socket, true);
+    }
+
+    private Link(Socket socket, boolean floodable) {
         this.socket = socket;
+        this.floodable = floodable;
     }
 
     static void startThread(String name, Runnable work) {
+        daemonThread(name, work).start();
+    }
+
+    /** A thread that does not keep the process alive. */
+    static Thread daemonThread(String name, Runnable work) {
         Thread thread = new Thread(work, name);
         thread.setDaemon(true);
-        thread.start();
+        return thread;
     }
 
     void send(Message message) {
-        if (!unsent.offer(message)) {
+        boolean overflows;
+        synchronized (this) {
+            Subject subject = Subject.of(message);
+            Unsent stale = subject == null ? null : unsentBySubject.get(subject);
+            if (stale != null && unsent.size() >= LAGGING_UNSENT) {
+                stale.message = message;
+                return;
+            }
+            overflows = unsent.size() >= MAX_UNSENT;
+            if (!overflows) {
+                Unsent queued = new Unsent(message);
+                unsent.add(queued);
+                if (subject != null) {
+                    unsentBySubject.put(subject, queued);
+                }
+                notifyAll();
+            }
+        }
+        if (overflows) {
             close();
         }
+    }
+
+    /** Whether a line has come within that time. */
+    boolean heardWithin(long millis) {
+        return System.nanoTime() - lastHeardNanos < TimeUnit.MILLISECONDS.toNanos(millis);
     }
 
     /** Closes once all that was sent is on its way, so that a last score arrives. */
@@ -60,8 +129,17 @@ final class Link {
             socket.setSoTimeout(SILENCE_MILLIS);
             startThread("room writer", this::writeUntilEnd);
             InputStream in = new BufferedInputStream(socket.getInputStream());
+            double allowance = BURST_LINES;
             while (true) {
-                Message message = Message.parse(readLine(in));
+                String line = readLine(in);
+                long now = System.nanoTime();
+                allowance = Math.min(BURST_LINES, allowance + (now - lastHeardNanos) * 1e-9
+                                                                  * LINES_PER_SECOND);
+                lastHeardNanos = now;
+                if (floodable && --allowance < 0) {
+                    throw new ProtocolException("flooding");
+                }
+                Message message = Message.parse(line);
                 if (message.kind() != Message.Kind.PING) {
                     receiver.receive(message);
                 }
@@ -92,9 +170,21 @@ final class Link {
         }
     }
 
-    private Message nextToSend() throws InterruptedException {
-        Message next = unsent.poll(PING_MILLIS, TimeUnit.MILLISECONDS);
-        return next != null ? next : Message.of(Message.Kind.PING);
+    private synchronized Message nextToSend() throws InterruptedException {
+        long deadline = System.nanoTime() + TimeUnit.MILLISECONDS.toNanos(PING_MILLIS);
+        while (unsent.isEmpty()) {
+            long left = deadline - System.nanoTime();
+            if (left <= 0) {
+                return Message.of(Message.Kind.PING);
+            }
+            TimeUnit.NANOSECONDS.timedWait(this, left);
+        }
+        Unsent next = unsent.remove();
+        Subject subject = Subject.of(next.message);
+        if (subject != null) {
+            unsentBySubject.remove(subject, next);
+        }
+        return next.message;
     }
 
     private static String readLine(InputStream in) throws IOException {

@@ -2,23 +2,34 @@ package com.davurazorovodi.quorrin2.desktop.room;
 
 import com.davurazorovodi.quorrin2.desktop.room.Message.Kind;
 import java.net.ProtocolException;
+import java.util.ArrayList;
 import java.util.List;
 
-/** The players of one match in the room, and what each of them has to hear of the others. */
+/**
+ * The players of one match in the room, and what each of them has to hear of the others. Until it
+ * begins, a player who leaves before the others have seen its avatar gives the seat back.
+ */
 final class Match {
-    private final List<Player> players;
+    private final int size;
+    private final List<Player> players = new ArrayList<>();
     private boolean begun;
 
-    private Match(List<Player> players) {
-        this.players = List.copyOf(players);
+    Match(int size) {
+        this.size = size;
     }
 
-    static void start(List<Player> players) {
-        Match match = new Match(players);
-        for (Player player : players) {
-            player.match = match;
-            player.link.send(Message.of(Kind.CONNECTED));
-        }
+    boolean hasSeat() {
+        return !begun && players.size() < size;
+    }
+
+    boolean isDone() {
+        return begun || players.isEmpty();
+    }
+
+    void seat(Player player) {
+        players.add(player);
+        player.match = this;
+        player.link.send(Message.of(Kind.CONNECTED));
     }
 
     void receive(Player player, Message message) throws ProtocolException {
@@ -28,13 +39,24 @@ final class Match {
             case SCORE -> report(player, message.numbers()[0], message.numbers()[1] != 0);
             default -> throw new ProtocolException(message.kind() + " from a player in a match");
         }
-        beginWhenComplete();
     }
 
     void leave(Player player) {
+        if (!begun && player.avatar == null) {
+            players.remove(player);
+            return;
+        }
         player.gone = true;
         report(player, player.score, false);
-        beginWhenComplete();
+    }
+
+    /** Once every player there has shown up, and there are enough of them. */
+    void beginWhenComplete() {
+        if (!begun && players.size() >= RoomServer.MIN_PLAYERS
+            && players.stream().allMatch(p -> p.gone || p.hasShownUp())) {
+            begun = true;
+            tellOthers(null, Message.of(Kind.BEGIN));
+        }
     }
 
     private void catchUp(Player player) {
@@ -68,13 +90,6 @@ final class Match {
         player.alive = alive;
         if (player.avatar != null) {
             tellOthers(player, player.scoreReport());
-        }
-    }
-
-    private void beginWhenComplete() {
-        if (!begun && players.stream().allMatch(p -> p.gone || (p.ready && p.avatar != null))) {
-            begun = true;
-            tellOthers(null, Message.of(Kind.BEGIN));
         }
     }
 

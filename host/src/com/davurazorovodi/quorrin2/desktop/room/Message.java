@@ -26,15 +26,23 @@ record Message(Kind kind, int[] numbers, String name) {
         // From the room. A peer's message is the player's own with the id in front.
         CONNECTED(0, false),
         PEER_AVATAR(1 + AVATAR_NUMBERS, true),
-        PEER_SCORE(3, false),
+        /** After a death the room says nothing more of that player, so the latest is all. */
+        PEER_SCORE(3, false, true),
         BEGIN(0, false);
 
         final int numbers;
         final boolean named;
+        /** Only the latest about one player matters. */
+        final boolean latestOnly;
 
         Kind(int numbers, boolean named) {
+            this(numbers, named, false);
+        }
+
+        Kind(int numbers, boolean named, boolean latestOnly) {
             this.numbers = numbers;
             this.named = named;
+            this.latestOnly = latestOnly;
         }
     }
 

@@ -22,6 +22,11 @@ final class Player {
         this.link = link;
     }
 
+    /** Whether the player's lobby is on screen with the avatar in it. */
+    boolean hasShownUp() {
+        return ready && avatar != null;
+    }
+
     Message scoreReport() {
         return Message.of(Kind.PEER_SCORE, id, score, alive ? 1 : 0);
     }

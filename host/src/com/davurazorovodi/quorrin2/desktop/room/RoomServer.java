@@ -12,24 +12,42 @@ import java.util.ArrayList;
 import java.util.HashSet;
 import java.util.List;
 import java.util.Set;
+import java.util.concurrent.ScheduledExecutorService;
+import java.util.concurrent.ScheduledThreadPoolExecutor;
+import java.util.concurrent.ThreadPoolExecutor;
+import java.util.concurrent.TimeUnit;
+import java.util.function.BooleanSupplier;
 
 /**
  * The room: groups the players who join into matches, and relays within each match.
  *
  * A connection is one player in one match. Leaving closes it and playing again opens another, so
- * nothing said in an old match can reach a new one.
+ * nothing said in an old match can reach a new one. A connection that does not join in time is
+ * closed, and so is a player who does not show up in its match in time: the seat goes to the next
+ * player waiting, so that a match begins only with players who are there.
  */
 public final class RoomServer implements Closeable {
     public static final int MIN_PLAYERS = 2;
     public static final int MAX_PLAYERS = 4;
+    /** For a connection to join, and for a player to show up in its match. */
+    static final int PROMPT_MILLIS = 5000;
     private static final int MAX_CONNECTIONS = 32;
+    /** A waiting player pings at least this often, unless it has gone. */
+    private static final int LIVELY_MILLIS = Link.PING_MILLIS + 1000;
 
     private final ServerSocket listener = new ServerSocket();
+    /** Closing the room drops the deadlines that are still to come. */
+    private final ScheduledExecutorService deadlines =
+        new ScheduledThreadPoolExecutor(1, work -> Link.daemonThread("room deadlines", work),
+                                        new ThreadPoolExecutor.DiscardPolicy());
     private final int matchSize;
 
     // All guarded by this
     private final Set<Player> connected = new HashSet<>();
     private final List<Player> waiting = new ArrayList<>();
+    /** The match that has not begun yet, which takes the players who join meanwhile. */
+    private Match forming;
+    private boolean lookAgainPending;
     private int lastId;
 
     RoomServer(InetSocketAddress address, int matchSize) throws IOException {
@@ -39,6 +57,7 @@ public final class RoomServer implements Closeable {
             listener.bind(address);
         } catch (IOException e) {
             listener.close();
+            deadlines.shutdownNow();
             throw e;
         }
         Link.startThread("room listener", this::acceptPlayers);
@@ -55,6 +74,7 @@ public final class RoomServer implements Closeable {
     @Override
     public synchronized void close() throws IOException {
         listener.close();
+        deadlines.shutdownNow();
         connected.forEach(player -> player.link.close());
     }
 
@@ -73,8 +93,9 @@ public final class RoomServer implements Closeable {
             socket.close();
             return;
         }
-        Player player = new Player(++lastId, new Link(socket));
+        Player player = new Player(++lastId, Link.toPlayer(socket));
         connected.add(player);
+        closeUnlessInTime(player, () -> player.match != null || waiting.contains(player));
         Link.startThread("room player", () -> {
             player.link.run(message -> receive(player, message));
             remove(player);
@@ -84,17 +105,13 @@ public final class RoomServer implements Closeable {
     private synchronized void receive(Player player, Message message) throws ProtocolException {
         if (player.match != null) {
             player.match.receive(player, message);
-            return;
-        }
-        if (message.kind() != Kind.JOIN || message.numbers()[0] != Message.VERSION
-            || waiting.contains(player)) {
+        } else if (message.kind() != Kind.JOIN || message.numbers()[0] != Message.VERSION
+                   || waiting.contains(player)) {
             throw new ProtocolException(message.kind() + " outside a match");
+        } else {
+            waiting.add(player);
         }
-        waiting.add(player);
-        if (waiting.size() == matchSize) {
-            Match.start(waiting);
-            waiting.clear();
-        }
+        seatAndBegin();
     }
 
     private synchronized void remove(Player player) {
@@ -103,5 +120,57 @@ public final class RoomServer implements Closeable {
         if (player.match != null) {
             player.match.leave(player);
         }
+        seatAndBegin();
+    }
+
+    /**
+     * Fills the match that has not begun with the waiting players who are still there. One who
+     * has not been heard from lately is looked at again a little later.
+     */
+    private void seatAndBegin() {
+        while (true) {
+            if (forming != null && forming.isDone()) {
+                forming = null;
+            }
+            List<Player> lively =
+                waiting.stream().filter(p -> p.link.heardWithin(LIVELY_MILLIS)).toList();
+            if (lively.size() < waiting.size() && !lookAgainPending) {
+                lookAgainPending = true;
+                deadlines.schedule(() -> {
+                    synchronized (this) {
+                        lookAgainPending = false;
+                        seatAndBegin();
+                    }
+                }, Link.PING_MILLIS, TimeUnit.MILLISECONDS);
+            }
+            if (forming == null) {
+                if (lively.size() < matchSize) {
+                    return;
+                }
+                forming = new Match(matchSize);
+            }
+            for (Player player : lively) {
+                if (!forming.hasSeat()) {
+                    break;
+                }
+                waiting.remove(player);
+                forming.seat(player);
+                closeUnlessInTime(player, player::hasShownUp);
+            }
+            forming.beginWhenComplete();
+            if (!forming.isDone()) {
+                return;
+            }
+        }
+    }
+
+    private void closeUnlessInTime(Player player, BooleanSupplier done) {
+        deadlines.schedule(() -> {
+            synchronized (this) {
+                if (!done.getAsBoolean()) {
+                    player.link.close();
+                }
+            }
+        }, PROMPT_MILLIS, TimeUnit.MILLISECONDS);
     }
 }

@@ -30,6 +30,9 @@ import org.junit.rules.Timeout;
 public class RoomTest {
     @Rule public final Timeout timeout = Timeout.seconds(60);
 
+    /** Enough for a few lines, so that a player that does not read soon holds up the room. */
+    private static final int SMALL_BUFFER_BYTES = 1024;
+
     private final List<Seat> seats = new ArrayList<>();
     private RoomServer server;
 
@@ -298,6 +301,175 @@ public class RoomTest {
             ann.events.expect(avatarOf("Cy"), "began", "Cy has 40", "Cy died with 40");
             bob.act(room -> room.sendScore(5, true));
             ann.events.expect("Bob has 5");
+        }
+    }
+
+    /** A player of the test's own, which joins and reads only when told. */
+    private Socket rawPlayer() throws IOException {
+        Socket socket = new Socket();
+        socket.setReceiveBufferSize(SMALL_BUFFER_BYTES);
+        socket.connect(server.address());
+        socket.setSoTimeout(30_000);
+        say(socket, "JOIN\t1\n");
+        return socket;
+    }
+
+    private static void showUp(Socket player, String name) throws IOException {
+        readLineMatching(player, "CONNECTED");
+        say(player, "READY\nAVATAR\t1\t2\t3\t4\t5\t6\t7\t8\t" + name + "\n");
+    }
+
+    private static void readLineMatching(Socket socket, String pattern) throws IOException {
+        StringBuilder line = new StringBuilder();
+        while (true) {
+            int next = socket.getInputStream().read();
+            assertTrue("closed before " + pattern, next >= 0);
+            if (next != '\n') {
+                line.append((char) next);
+            } else if (line.toString().matches(pattern)) {
+                return;
+            } else {
+                line.setLength(0);
+            }
+        }
+    }
+
+    @Test
+    public void aFlooderIsDroppedAndASlowReaderStaysInTheMatch() throws Exception {
+        openRoom(3);
+        Seat ann = join("Ann");
+        try (Socket slow = rawPlayer(); Socket flooder = rawPlayer()) {
+            ann.openLobby();
+            showUp(slow, "Slow");
+            showUp(flooder, "Flood");
+            assertEquals(Set.of(avatarOf("Slow"), avatarOf("Flood")),
+                         Set.of(ann.events.next(), ann.events.next()));
+            ann.events.expect("began");
+
+            // Valid scores, as fast as the room takes them, while the slow player reads nothing.
+            StringBuilder burst = new StringBuilder();
+            for (int score = 1; score <= 100_000; score++) {
+                burst.append("SCORE\t").append(score).append("\t1\n");
+            }
+            try {
+                say(flooder, burst.toString());
+            } catch (IOException dropped) {
+                // As it should be.
+            }
+            for (String event = ann.events.next(); !event.startsWith("Flood died");
+                 event = ann.events.next()) {
+                assertTrue(event, event.startsWith("Flood has"));
+            }
+
+            ann.act(room -> room.sendScore(999_999, true));
+            readLineMatching(slow, "PEER_SCORE\t\\d+\t999999\t1");
+            say(slow, "SCORE\t3\t1\n");
+            ann.events.expect("Slow has 3");
+        }
+    }
+
+    @Test
+    public void aLaggingLinkSendsTheLatestScoreOfEachPlayer() throws Exception {
+        try (ServerSocket listening = new ServerSocket(0, 1, InetAddress.getLoopbackAddress());
+             Socket reader = new Socket()) {
+            reader.setReceiveBufferSize(SMALL_BUFFER_BYTES);
+            reader.connect(listening.getLocalSocketAddress());
+            Socket accepted = listening.accept();
+            accepted.setSendBufferSize(SMALL_BUFFER_BYTES);
+            Link link = Link.toPlayer(accepted);
+            Link.startThread("lagging link", () -> link.run(message -> {}));
+            int last = 100_000;
+            for (int score = 1; score <= last; score++) {
+                for (int player = 1; player <= 3; player++) {
+                    link.send(Message.of(Message.Kind.PEER_SCORE, player, score, 1));
+                }
+            }
+            link.send(Message.of(Message.Kind.BEGIN));
+
+            Map<String, Integer> latest = new HashMap<>();
+            java.io.BufferedReader lines = new java.io.BufferedReader(
+                new java.io.InputStreamReader(reader.getInputStream(), StandardCharsets.UTF_8));
+            for (String line = lines.readLine(); !"BEGIN".equals(line); line = lines.readLine()) {
+                assertTrue("closed", line != null);
+                String[] fields = line.split("\t");
+                int score = Integer.parseInt(fields[2]);
+                assertTrue(line, score > latest.getOrDefault(fields[1], 0));
+                latest.put(fields[1], score);
+            }
+            assertEquals(Map.of("1", last, "2", last, "3", last), latest);
+            link.close();
+        }
+    }
+
+    @Test
+    public void aConnectionThatDoesNotJoinInTimeIsClosedWhateverItSends() throws Exception {
+        openRoom(2);
+        List<Socket> idlers = new ArrayList<>();
+        try {
+            for (int i = 0; i < 32; i++) {
+                Socket idler = new Socket();
+                idler.connect(server.address());
+                idlers.add(idler);
+            }
+            // Nothing, pings, or a byte now and then that never ends a line.
+            String[] says = {"", "PING\n", "J"};
+            long start = System.nanoTime();
+            while (System.nanoTime() - start < (RoomServer.PROMPT_MILLIS + 2000) * 1_000_000L) {
+                for (int i = 0; i < idlers.size(); i++) {
+                    try {
+                        say(idlers.get(i), says[i % says.length]);
+                    } catch (IOException closed) {
+                        // As it should be.
+                    }
+                }
+                Thread.sleep(500);
+            }
+            for (Socket idler : idlers) {
+                idler.setSoTimeout(1000);
+                try {
+                    while (idler.getInputStream().read() >= 0) {
+                        // Its pings
+                    }
+                } catch (java.net.SocketException reset) {
+                    // Closed while it still had things to say.
+                }
+            }
+        } finally {
+            for (Socket idler : idlers) {
+                idler.close();
+            }
+        }
+        beginMatch(join("Ann"), join("Bob"));
+    }
+
+    @Test
+    public void aStormOfJoinsNeverFillsAMatch() throws Exception {
+        openRoom(2);
+        Seat ann = join("Ann");
+        ann.events.expect("waiting");
+        List<Socket> ghosts = new ArrayList<>();
+        try {
+            for (int i = 0; i < 20; i++) {
+                Socket ghost = new Socket();
+                ghost.connect(server.address());
+                say(ghost, "JOIN\t1\n");
+                ghosts.add(ghost);
+                if (i % 2 == 0) {
+                    ghost.close();
+                }
+            }
+            Seat bob = join("Bob");
+            ann.events.expect("waited");
+            ann.connections.acquire();
+            ann.act(RoomClient::sendReady);
+            ann.act(room -> room.sendAvatar(1, 2, 3, 4, 5, 6, 7, 8));
+            bob.openLobby();
+            ann.events.expect(avatarOf("Bob"), "began");
+            bob.events.expect(avatarOf("Ann"), "began");
+        } finally {
+            for (Socket ghost : ghosts) {
+                ghost.close();
+            }
         }
     }
 
