@@ -12,22 +12,49 @@
 #include "engine/scheduler/WorkQueue.h"
 #include "engine/store/KeyValueStore.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <random>
-#include <shared_mutex>
 
 namespace engine {
 namespace {
 
 Engine* current = nullptr;
 
-// Other threads see the engine only while it is whole.
-std::shared_mutex publicationMutex;
+// Other threads see the engine only while it is whole. They hold no lock while they use it, as
+// their work may wait for the disk: each holds a lease, and withdrawing the engine waits only for
+// the leases already taken.
+std::mutex publicationMutex;
+std::condition_variable leasesEnded;
 Engine* published = nullptr;
+int leases = 0;
 
 void publish(Engine* engine) {
-    const std::unique_lock lock(publicationMutex);
+    std::unique_lock lock(publicationMutex);
     published = engine;
+    leasesEnded.wait(lock, [] { return leases == 0; });
 }
+
+/// Holds the engine, if there is one, for as long as it lasts.
+class Lease {
+public:
+    Lease() {
+        const std::lock_guard lock(publicationMutex);
+        if ((engine = published))
+            ++leases;
+    }
+    ~Lease() {
+        if (!engine)
+            return;
+        const std::lock_guard lock(publicationMutex);
+        if (--leases == 0)
+            leasesEnded.notify_all();
+    }
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+
+    Engine* engine = nullptr;
+};
 
 } // namespace
 
@@ -80,10 +107,10 @@ Engine& Engine::get() {
 }
 
 bool Engine::ifAlive(const std::function<void(Engine&)>& use) {
-    const std::shared_lock lock(publicationMutex);
-    if (published)
-        use(*published);
-    return published != nullptr;
+    const Lease lease;
+    if (lease.engine)
+        use(*lease.engine);
+    return lease.engine != nullptr;
 }
 
 void Engine::launch(const StartHook& hook) {

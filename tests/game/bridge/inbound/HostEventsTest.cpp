@@ -6,6 +6,8 @@
 #include "tests/game/GameTest.h"
 
 #include <atomic>
+#include <cstdlib>
+#include <future>
 #include <thread>
 
 namespace quorrin {
@@ -227,6 +229,41 @@ TEST_F(HostEvents, MayComeFromManyThreadsWhileTheGameRunsEndsAndStarts) {
     threads.clear();
     game.step();
     EXPECT_EQ(CrossPlat::getSpecialEventInt(), roundsEach);
+}
+
+TEST_F(HostEvents, AQuitEndsWhileManyThreadsKeepSaving) {
+    std::atomic<bool> tornDown = false;
+    std::atomic<int> calls = 0;
+    std::vector<std::jthread> threads(4);
+    for (int number = 0; auto& thread : threads) {
+        thread = std::jthread([&, number = number++] {
+            while (!tornDown) {
+                passEventInt(number);
+                saveInternetTime(number);
+                checkNotifsFreeGift();
+                ++calls;
+            }
+        });
+    }
+    while (calls < 40)
+        std::this_thread::yield();
+
+    quit();
+    game.step();
+    ASSERT_TRUE(game.engine().hasEnded());
+    std::promise<void> stopped;
+    std::jthread teardown([&] {
+        game.stop();
+        stopped.set_value();
+    });
+    // Far longer than a teardown takes: a hung one cannot be ended from here.
+    if (stopped.get_future().wait_for(60s) != std::future_status::ready) {
+        ADD_FAILURE() << "the engine's teardown has not ended";
+        std::_Exit(EXIT_FAILURE);
+    }
+    tornDown = true;
+    threads.clear();
+    game.restart();
 }
 
 } // namespace
