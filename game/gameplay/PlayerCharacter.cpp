@@ -40,6 +40,7 @@ void PlayerCharacter::buildSkeletons() {
     const SkeletonDataPtr data = gameApp.getSkeletonData(skeletonFile, AssetFile::figureAtlas);
 
     // Measured undressed, so that a tall hat does not shrink its wearer.
+    // The shots and the wounds play on one skeleton, the `activeSkeleton`.
     skeleton = woundedSkeleton = create<Skeleton>(data);
     scaleToHeight(*skeleton, 0.35f * visibleSize.height);
     skeleton->setPosition(visibleSize.centre() - Vec2{0, 0.05f * heightOf(*skeleton)});
@@ -47,8 +48,8 @@ void PlayerCharacter::buildSkeletons() {
         scaleBy(*skeleton, longBarrelScale);
     addChild(skeleton);
 
-    for (Skeleton*& ghost : afterImages) {
-        ghost = create<Skeleton>(data);
+    for (Skeleton** image : {&afterImage1, &afterImage2, &afterImage3}) {
+        Skeleton* ghost = *image = create<Skeleton>(data);
         ghost->setPosition(skeleton->getPosition());
         ghost->setScaleXY(skeleton->getScaleXY());
         ghost->setOpacity(0);
@@ -59,8 +60,9 @@ void PlayerCharacter::buildSkeletons() {
     equipper = create<EquipperNode>();
     addChild(equipper);
     equipper->equipAll(gameApp.outfit, *skeleton);
-    for (Skeleton* ghost : afterImages)
+    for (Skeleton* ghost : afterImages())
         equipper->equipAll(gameApp.outfit, *ghost);
+    nextAfterImage = afterImage3;
 }
 
 void PlayerCharacter::playAnimationWithTouches(int first, int second) {
@@ -75,13 +77,15 @@ void PlayerCharacter::playAnimation(LanePair lanes) {
     if (!alive)
         return;
     matrixEffect();
+    // The shot's lanes, its `lastAnimType`, go on to `playShotEffect` rather than being kept.
     currentAnim = modifyAnimName(lanes.name());
     skeleton->setAnimation(0, currentAnim, false);
 }
 
 void PlayerCharacter::matrixEffect() {
-    Skeleton* ghost = afterImages[nextAfterImage];
-    nextAfterImage = (nextAfterImage + 1) % afterImages.size();
+    Skeleton* ghost = nextAfterImage;
+    nextAfterImage = afterImages()[afterImageCycle - 1];
+    afterImageCycle = afterImageCycle % 3 + 1;
 
     ghost->stopAllActions();
     ghost->setOpacity(0);
@@ -116,7 +120,7 @@ void PlayerCharacter::forceDishonourAnimation(float) {
 
 void PlayerCharacter::updateAllSprites(float seconds) {
     skeleton->update(seconds);
-    for (Skeleton* ghost : afterImages)
+    for (Skeleton* ghost : afterImages())
         ghost->update(seconds);
 }
 

@@ -47,13 +47,18 @@ public:
 
     bool alive = true;
     std::string skeletonFile;
-    std::array<engine::Skeleton*, 3> afterImages{};
+    engine::Skeleton* afterImage1 = nullptr;
+    engine::Skeleton* afterImage2 = nullptr;
+    engine::Skeleton* afterImage3 = nullptr;
     EquipperNode* equipper = nullptr; ///< Dresses the figure and its after-images.
 
 private:
     enum class Muzzle { Left, Right };
 
     // PlayerCharacter.cpp
+    std::array<engine::Skeleton*, 3> afterImages() const {
+        return {afterImage1, afterImage2, afterImage3};
+    }
     void buildSkeletons();
     std::string modifyAnimName(const std::string& name) const { return name + weaponWord; }
     void playAnimation(LanePair lanes);
@@ -90,9 +95,11 @@ private:
 
     std::string weaponWord;  ///< Ends the name of every animation; empty for the pistols.
     std::string currentAnim; ///< What the next after-image shows.
-    std::size_t nextAfterImage = afterImages.size() - 1;
-    std::vector<engine::Emitter*> shotEmitters;
-    std::size_t effectCounter = 0; ///< Which of them is next.
+    engine::Skeleton* nextAfterImage = nullptr; ///< The ghost that the next shot leaves.
+    int afterImageCycle = 1;                    ///< Picks the one after it, 1 to 3.
+    engine::Emitter* shotEmitter1 = nullptr;
+    engine::Emitter* shotEmitter2 = nullptr; ///< The minigun's second, which takes turns.
+    int effectCounter = 0;                   ///< The minigun's: which of the two is next.
     float effectScale = 1;
     int shotByLane = noPanel;
 };

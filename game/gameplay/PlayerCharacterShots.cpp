@@ -19,17 +19,20 @@ constexpr auto enemyHeadBone = "head";
 
 void PlayerCharacter::buildShotEmitters() {
     const auto add = [this](const char* file) {
-        shotEmitters.push_back(addEmitter(file, effectScale, muzzleDepth));
+        return addEmitter(file, effectScale, muzzleDepth);
     };
     switch (weapon.shotEffect) {
     case ShotEffect::Rocket:
-        return add(rocketFireFile);
+        shotEmitter1 = add(rocketFireFile);
+        return;
     case ShotEffect::Smoke:
-        return add("blunderbuss.plist");
+        shotEmitter1 = add("blunderbuss.plist");
+        return;
     case ShotEffect::Casings:
         // Two take turns, so that a shot leaves the last one's casings in the air.
-        add("minigun.plist");
-        return add("minigun.plist");
+        shotEmitter1 = add("minigun.plist");
+        shotEmitter2 = add("minigun.plist");
+        return;
     case ShotEffect::Beams:
     case ShotEffect::None:
         return;
@@ -104,7 +107,7 @@ void PlayerCharacter::addSparks(const std::string& file, Vec2 place) {
 }
 
 void PlayerCharacter::rocketsMuzzleFlash() {
-    playAtBone(*shotEmitters.front(), *skeleton, leftMuzzleBone);
+    playAtBone(*shotEmitter1, *skeleton, leftMuzzleBone);
 }
 
 void PlayerCharacter::rocketsProjectile(int panel) {
@@ -117,14 +120,14 @@ void PlayerCharacter::rocketsProjectile(int panel) {
 }
 
 void PlayerCharacter::minigunBulletCasing(bool leftSideShot) {
-    Emitter& casings = *shotEmitters[effectCounter];
-    effectCounter = (effectCounter + 1) % shotEmitters.size();
+    Emitter& casings = effectCounter > 0 ? *shotEmitter2 : *shotEmitter1;
+    effectCounter = 1 - effectCounter;
     casings.setScaleX(leftSideShot ? effectScale : -effectScale);
     playAtBone(casings, *skeleton, "bulletParticle");
 }
 
 void PlayerCharacter::blunderbussSmokeParticle() {
-    playAtBone(*shotEmitters.front(), *skeleton, "smokeParticle");
+    playAtBone(*shotEmitter1, *skeleton, "smokeParticle");
 }
 
 } // namespace quorrin

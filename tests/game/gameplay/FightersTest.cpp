@@ -248,7 +248,7 @@ TEST_F(Player, LeavesAFadingAfterImageOfItsLastPose) {
     shootNewEnemy(0);
     shootNewEnemy(5);
     game.step(2);
-    const Skeleton* ghost = round().player->afterImages[0]; // The first shot took the third.
+    const Skeleton* ghost = round().player->afterImage1; // The first shot took the third.
     EXPECT_EQ(animationOf(ghost), "A");
     EXPECT_NEAR(ghost->getOpacity(), 85, 5);
     game.wait(0.3);
