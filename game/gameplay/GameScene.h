@@ -190,7 +190,7 @@ public:
     // Only there from `enemyFiredPart2` on
     TileFrame resultsPanel;
     DoubleLabel* resultsTitle = nullptr;
-    KillRewardBar* rewardBar = nullptr;
+    KillRewardBar* killRewardBar = nullptr;
 
 protected:
     /// A scene that holds the layer where the rest of the game looks for it.
@@ -341,7 +341,7 @@ private:
     std::array<engine::Skeleton*, marksInTurn> reactionTags{};
     std::size_t nextMissMark = 0;
     std::size_t nextReactionTag = 0;
-    int thiefItemIcons = 0; ///< How many stand beside the score line.
+    std::vector<engine::Sprite*> thiefItemIcons; ///< Beside the score line, in the order won.
 
     engine::Node* popupHolder = nullptr;
     BgLayerColor* roundBackground = nullptr;

@@ -72,7 +72,7 @@ void GameScene::createPanelGrid() {
     pauseOverlay->setOpacity(0);
     pauseOverlay->runAction(sequence(delay(backdropDelay), show(), fadeIn(backdropFadeTime)));
     runAction(sequence(after(offerDelay, [this] { attemptShowInterstitial(); }),
-                       after(barDelay - offerDelay, [this] { rewardBar->beginExp(kills); })));
+                       after(barDelay - offerDelay, [this] { killRewardBar->beginExp(kills); })));
 }
 
 void GameScene::addResultsPanel(NodeList& fadeIns) {
@@ -129,14 +129,14 @@ void GameScene::addRewardBar(const DoubleLabel* lastRow, NodeList& fadeIns) {
         placement.y = lastRow->getPositionY();
         placement.linesLower = 1.5f;
     }
-    rewardBar = create<KillRewardBar>(isMultiplayer, placement, [this] { finishExp(); });
-    addChild(rewardBar, RoundDepth::results);
-    fadeIns.push_back(rewardBar);
+    killRewardBar = create<KillRewardBar>(isMultiplayer, placement, [this] { finishExp(); });
+    addChild(killRewardBar, RoundDepth::results);
+    fadeIns.push_back(killRewardBar);
 }
 
 void GameScene::checkExp() {
-    if (rewardBar)
-        rewardBar->checkExp();
+    if (killRewardBar)
+        killRewardBar->checkExp();
 }
 
 void GameScene::finishExp() {

@@ -138,8 +138,9 @@ void GameScene::addThiefItemIcon(bool rare) {
     Sprite* icon = addSprite(*this, rare ? "thiefItemIconRare.png" : "thiefItemIcon.png",
                              scoreLabel->getPosition(), RoundDepth::hud);
     scaleToHeight(*icon, 0.7f * heightOf(*scoreLabel));
-    shift(*icon, {-0.75f * widthOf(*scoreLabel) - 1.2f * widthOf(*icon) * thiefItemIcons, 0});
-    ++thiefItemIcons;
+    const auto before = static_cast<float>(thiefItemIcons.size());
+    shift(*icon, {-0.75f * widthOf(*scoreLabel) - 1.2f * widthOf(*icon) * before, 0});
+    thiefItemIcons.push_back(icon);
 
     using namespace action;
     const float size = icon->getScaleX();

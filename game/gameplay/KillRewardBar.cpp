@@ -43,7 +43,8 @@ constexpr float roundingAllowance = 0.01f;
 constexpr auto coinsPrizeFrame = "GAMEOVERrewardCoins.png";
 constexpr auto itemPrizeFrame = "GAMEOVERrewardItem.png";
 
-enum Depth { casingDepth, fillingDepth, prizeCasingDepth, dotDepth };
+/// Above the bar's own depth in the game layer.
+enum Depth { casingDepth = 0, barDepth = 1, prizeCasingDepth = 2, dotDepth = 5 };
 
 } // namespace
 
@@ -82,13 +83,13 @@ void KillRewardBar::addBar(float labelBottom) {
     rewardIcon = addSprite(*this, coinsPrizeFrame, prizeCasing->getPosition(), casingDepth);
     rewardIcon->setScale(0.65f * casing->getScaleX());
 
-    filling = addSprite(*this, "progressBarTexture.png", {}, fillingDepth);
-    filling->setAnchorPoint(anchor::middleLeft);
-    filling->setPosition(box.centre() - Vec2{0.465f * box.width, 0.015f * heightOf(*filling)});
-    scaleToWidth(*filling, 0.975f * box.width);
-    rewardBarFullScale = filling->getScaleX();
-    scaleToHeight(*filling, 0.2f * box.height);
-    filling->setScaleX(0);
+    rewardBar = addSprite(*this, "progressBarTexture.png", {}, barDepth);
+    rewardBar->setAnchorPoint(anchor::middleLeft);
+    rewardBar->setPosition(box.centre() - Vec2{0.465f * box.width, 0.015f * heightOf(*rewardBar)});
+    scaleToWidth(*rewardBar, 0.975f * box.width);
+    rewardBarFullScale = rewardBar->getScaleX();
+    scaleToHeight(*rewardBar, 0.2f * box.height);
+    rewardBar->setScaleX(0);
 
     rewardDotScale = casing->getScaleX();
     std::ranges::transform(dotPlaces, rewardDotPositions.begin(), [&](const Dot& dot) {
@@ -138,16 +139,17 @@ void KillRewardBar::checkExp() {
     }
 
     using namespace action;
-    filling->setScaleX(from * rewardBarFullScale);
-    filling->runAction(sequence(
+    rewardBar->setScaleX(from * rewardBarFullScale);
+    rewardBar->runAction(sequence(
         delay(waitBeforeFilling),
-        scaleTo(secondsToFill * (to - from), {to * rewardBarFullScale, filling->getScaleY()}),
+        scaleTo(secondsToFill * (to - from), {to * rewardBarFullScale, rewardBar->getScaleY()}),
         reached ? after(waitBeforePrize, [this] { awardRandomItem(); })
                 : after(waitBeforeFinish, [this] { finishExp(); })));
 }
 
+/// The dots that are up tell which quarters were passed, the `rewardBarLastFraction` of before.
 void KillRewardBar::checkExpDots(float) {
-    const float killsOnBar = filling->getScaleX() / rewardBarFullScale * rewardTarget;
+    const float killsOnBar = rewardBar->getScaleX() / rewardBarFullScale * rewardTarget;
     for (int i = 0; i < std::ssize(dotPlaces); ++i) {
         const bool passed = killsOnBar + roundingAllowance >= dotPlaces[i].fraction * rewardTarget;
         Node* dot = getChildByTag(firstDotTag + i);

@@ -64,7 +64,7 @@ private:
     const std::function<void()> finished;
 
     DoubleLabel2* nextRewardLabel = nullptr;
-    engine::Sprite* filling = nullptr;
+    engine::Sprite* rewardBar = nullptr; ///< What fills up, over the casing.
     float rewardBarFullScale = 1;
     std::array<engine::Vec2, 3> rewardDotPositions; ///< A dot appears for each quarter passed.
     float rewardDotScale = 1;

@@ -340,7 +340,7 @@ TEST_F(RewardBar, GivesAnItemAndCoinsInTurnAndSavesAtTheEnd) {
     const auto pool = app().thiefPool.size();
     loseWith(0, 500);
     game.waitForPopup();
-    EXPECT_EQ(round().rewardBar->rewardIcon->getFrameName(), "GAMEOVERrewardItem.png");
+    EXPECT_EQ(round().killRewardBar->rewardIcon->getFrameName(), "GAMEOVERrewardItem.png");
     EXPECT_EQ(app().thiefPool.size(), pool - 1);
     game.wait(10);
     game.pressBack();
@@ -349,7 +349,7 @@ TEST_F(RewardBar, GivesAnItemAndCoinsInTurnAndSavesAtTheEnd) {
     EXPECT_EQ(dots(), 0);
 
     game.waitForPopup();
-    EXPECT_EQ(round().rewardBar->rewardIcon->getFrameName(), "GAMEOVERrewardCoins.png");
+    EXPECT_EQ(round().killRewardBar->rewardIcon->getFrameName(), "GAMEOVERrewardCoins.png");
     EXPECT_EQ(saved(SaveKey::killRewardProgress), 250);
     game.pressBack();
     game.pressBack();
