@@ -59,7 +59,8 @@ void SettingsLayer::initWithParent() {
         ShootButton* added = ring.addButton(look, entry.tag, entry.spot);
         added->addTouchListener(
             [this, which = entry.tag](Vec2 location) { return touchBegan(which, location); });
-        buttons.at(static_cast<std::size_t>(entry.tag)) = added;
+        if (const SwitchButton member = switchButton(entry.tag))
+            this->*member = added;
     }
     showSwitch(MusicOn, MusicOff, gameApp.store.getBool(SaveKey::music));
     showSwitch(SfxOn, SfxOff, gameApp.store.getBool(SaveKey::sfx));
@@ -76,8 +77,28 @@ void SettingsLayer::initWithParent() {
     parentScene.loadSavedOutfit();
 }
 
+SettingsLayer::SwitchButton SettingsLayer::switchButton(Button which) {
+    switch (which) {
+    case MusicOn:
+        return &SettingsLayer::musicOnButton;
+    case MusicOff:
+        return &SettingsLayer::musicOffButton;
+    case SfxOn:
+        return &SettingsLayer::sfxOnButton;
+    case SfxOff:
+        return &SettingsLayer::sfxOffButton;
+    case AlertsOn:
+        return &SettingsLayer::alertsOnButton;
+    case AlertsOff:
+        return &SettingsLayer::alertsOffButton;
+    default:
+        return nullptr;
+    }
+}
+
 ShootButton& SettingsLayer::button(Button which) const {
-    return *buttons.at(static_cast<std::size_t>(which));
+    const SwitchButton member = switchButton(which);
+    return member ? *(this->*member) : *getChildByTag<ShootButton>(which);
 }
 
 DoubleLabel* SettingsLayer::addButtonLabel(std::string_view text, const Node& under, float height,

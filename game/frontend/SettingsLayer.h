@@ -46,10 +46,19 @@ private:
     void saveSwitch(std::string_view key, Button on, Button off);
     void switchSounds(Button shot);
 
-    static constexpr auto tagCount = static_cast<std::size_t>(Button::AlertsOff) + 1;
-    std::array<ShootButton*, tagCount> buttons{}; ///< By tag.
+    using SwitchButton = ShootButton* SettingsLayer::*;
+    /// The member that holds a switch's button; null for the other buttons, which are only
+    /// children of the page, under their tags.
+    static SwitchButton switchButton(Button which);
+
     Button pressedTag = Button::SfxOn;
     bool acceptingTouches = true;
+    ShootButton* musicOnButton = nullptr;
+    ShootButton* musicOffButton = nullptr;
+    ShootButton* sfxOnButton = nullptr;
+    ShootButton* sfxOffButton = nullptr;
+    ShootButton* alertsOnButton = nullptr;
+    ShootButton* alertsOffButton = nullptr;
 };
 
 } // namespace quorrin
