@@ -209,7 +209,7 @@ void GameScene::addScoreLine() {
 
     missDisplay = create<MissDisplay>();
     missDisplay->setY(scoreLabel->getPositionY() - (gameApp.useTtfFont ? 0.975f : 0.75f) * height);
-    addChild(missDisplay, RoundDepth::hud); // Next to the pause button, to share its draw call.
+    addChild(missDisplay);
 }
 
 void GameScene::addCentreLabel() {
