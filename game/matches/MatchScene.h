@@ -21,6 +21,28 @@ class EquipperNode;
 
 /// What an online match and a battle royale add to the round alike: a lobby that counts down and
 /// fades away before it, a score row for each player during it, and the ways out.
+///
+/// The phases, with the flags that hold in each (`roundOver` is the round's own) and what moves a
+/// match on to the next. A host event is named by its function in `host_events`.
+///
+///     phase      lobbyStarted countdownStarted lobbyClosing matchRunning roundOver resultShown
+///     lobby      no, then yes no               no           no           no        no
+///     countdown  either       yes              in its last second        no        no
+///     round      either       yes              yes          yes          no        no
+///     results    either       yes              yes          yes          yes       yes
+///
+/// - The lobby is covered, loading, until `prematchLobby` uncovers it: online on `multiConnected`,
+///   in a battle royale on the first `hasConnection`. `passAvatar` brings in the online opponents.
+/// - The countdown starts online on `beginMultiplayer`, or when the lobby has waited 15 s, if an
+///   opponent has come (if none has, a popup leads back to the menu); in a battle royale when the
+///   field is full, or a while after it stops growing. Online it may come before `multiConnected`,
+///   which then only sets `lobbyStarted`, and nothing once the lobby has gone.
+/// - The round starts when the countdown ends, and ends when an enemy fires.
+/// - The results follow the round's own panel, once the place is decided: online when no opponent
+///   who is behind is alive any more (`passScore` reports each one's score and death), in a battle
+///   royale at once. Then only the player's buttons move on.
+/// - `multiCancelled` takes an online match back to its weapon page in any phase; a battle royale
+///   that `doesNotHaveConnection` too often before the round's end goes back to the menu.
 class MatchScene : public GameScene {
 public:
     /// One player's line in the results.
