@@ -6,13 +6,13 @@
 namespace quorrin {
 namespace {
 
-constexpr int firstSpecialEvent = 7439;
-constexpr int weaponsWithResetScore = 10;
 /// More than it takes for the first results panel to offer its video.
 constexpr int roundsSinceVideoAtStart = 10;
 
 EquippedItems loadOutfit(const engine::KeyValueStore& store) {
-    const auto worn = [&](ItemBitType type) { return store.getInt(SaveKey::equipped(type)); };
+    const auto worn = [&](ItemBitType type) {
+        return SaveKey::readInt(store, SaveKey::equipped(type));
+    };
     const auto weapon = static_cast<WeaponId>(worn(ItemBitType::Weapon));
     return {.shoes = worn(ItemBitType::Shoes),
             .glasses = worn(ItemBitType::Glasses),
@@ -26,15 +26,15 @@ EquippedItems loadOutfit(const engine::KeyValueStore& store) {
 } // namespace
 
 void GameApp::initialiseSaveFile() {
-    if (store.getInt(SaveKey::version) == 0)
+    if (SaveKey::readInt(store, SaveKey::version) == 0)
         resetSaveFile(false);
 
-    sfxVolume = store.getBool(SaveKey::sfx, true) ? 1 : 0;
-    musicVolume = store.getBool(SaveKey::music, true) ? 1 : 0;
+    sfxVolume = SaveKey::readBool(store, SaveKey::sfx) ? 1 : 0;
+    musicVolume = SaveKey::readBool(store, SaveKey::music) ? 1 : 0;
     outfit = loadOutfit(store);
     for (const ItemBitType type : allBitTypes)
-        newItemBits[indexOf(type)] = store.getInt(SaveKey::newItems(type));
-    coins = store.getInt(SaveKey::coins);
+        newItemBits[indexOf(type)] = SaveKey::readInt(store, SaveKey::newItems(type));
+    coins = SaveKey::readInt(store, SaveKey::coins);
     store.flush();
 
     consecutiveGames = 0;
@@ -43,33 +43,8 @@ void GameApp::initialiseSaveFile() {
 }
 
 void GameApp::resetSaveFile(bool reload) {
-    store.setBool(SaveKey::sfx, true);
-    store.setBool(SaveKey::music, true);
-    store.setBool(SaveKey::alerts, false);
-
-    for (const Weapon& weapon : weapons().first(weaponsWithResetScore))
-        store.setInt(SaveKey::bestScore(weapon.id), 0);
-    for (const ItemBitType type : allBitTypes) {
-        store.setInt(SaveKey::equipped(type), 0);
-        store.setInt(SaveKey::owned(type), 0);
-        store.setInt(SaveKey::newItems(type), 0);
-    }
-    store.setInt(SaveKey::coins, 0);
-    store.setInt(SaveKey::clothingBought, 0);
-    store.setInt(SaveKey::facebookReward, SaveKey::facebookUnclaimed);
-    store.setInt(SaveKey::twitterReward, SaveKey::twitterUnclaimed);
-
-    for (const char* key : SaveKey::reservedCounts)
-        store.setInt(key, 0);
-    for (const char* key : SaveKey::bonusRoundTimes)
-        store.setString(key, "0");
-    store.setInt(SaveKey::bonusRoundWait, 0);
-
-    store.setInt(SaveKey::version, SaveKey::currentVersion);
-    store.setInt(SaveKey::weaponVote, SaveKey::voteNotCast);
-    store.setInt(SaveKey::specialEvent, firstSpecialEvent);
+    SaveKey::writeReset(store);
     saveAndBackUp();
-
     if (reload)
         initialiseSaveFile();
 }

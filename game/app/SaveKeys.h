@@ -4,10 +4,19 @@
 #include "game/catalogue/Weapons.h"
 
 #include <array>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
-/// The keys of the player's profile in the key-value store. Unless a comment says otherwise a key
-/// holds an integer, and reads as 0 when it is absent.
+namespace engine {
+class KeyValueStore;
+}
+
+/// The keys of the player's profile in the key-value store. `schema()` gives the type of each, what
+/// a reset writes and what an absent one reads as.
 namespace quorrin::SaveKey {
 
 inline constexpr auto version = "v1"; ///< 0 on a fresh install.
@@ -23,7 +32,7 @@ inline constexpr auto shareReminderShown = "shareRemind";
 inline constexpr auto promotionShown = "QRN3launch";
 inline constexpr auto smallGifts = "st10";
 
-inline constexpr auto specialEvent = "SE";
+inline constexpr auto specialEvent = "SE"; ///< Written by the host too.
 inline constexpr auto coins = "c1";
 inline constexpr auto clothingBought = "c4";
 
@@ -70,5 +79,41 @@ std::string newItems(ItemBitType type);
 std::string equipped(ItemBitType type);
 
 std::string bestScore(WeaponId weapon);
+
+// The schema
+
+enum class Type { Int, Bool, Text };
+using Value = std::variant<int, bool, std::string_view>;
+
+/// One key, or a family of keys that differ only in a number ("o1" to "o14").
+struct Field {
+    std::string_view key; ///< Of a family, what comes before the number.
+    Type type;
+    /// What a read of the absent key gives. None where the reader decodes the stored value and
+    /// gives an absent key a meaning of its own, which the note tells.
+    std::optional<Value> absent;
+    /// What a reset writes; none for a key that a reset leaves absent.
+    std::optional<Value> reset = std::nullopt;
+    /// A family's numbers run from `first` to `last`; both are 0 for a single key.
+    int first = 0;
+    int last = 0;
+    std::string_view note = {};
+};
+
+/// A row for every key of the profile. The order means nothing.
+std::span<const Field> schema();
+
+/// Null for a key outside the schema. A member of a family finds the family's row.
+const Field* fieldOf(std::string_view key);
+
+/// Every key of the schema, with the families spelt out.
+std::vector<std::string> allKeys();
+
+/// Writes what a reset writes, without a flush.
+void writeReset(engine::KeyValueStore& store);
+
+/// Read with the schema's absent value, which the key must have.
+int readInt(const engine::KeyValueStore& store, std::string_view key);
+bool readBool(const engine::KeyValueStore& store, std::string_view key);
 
 } // namespace quorrin::SaveKey

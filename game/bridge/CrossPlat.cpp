@@ -14,8 +14,6 @@ namespace {
 using hostClass::activity;
 using hostClass::servicesActivity;
 
-constexpr int defaultSpecialEvent = 100;
-
 engine::KeyValueStore& store() {
     return engine::Engine::get().store();
 }
@@ -76,7 +74,7 @@ void CrossPlat::setAlertsOn(bool on) {
 }
 
 int CrossPlat::getSpecialEventInt() {
-    return store().getInt(SaveKey::specialEvent, defaultSpecialEvent);
+    return SaveKey::readInt(store(), SaveKey::specialEvent);
 }
 
 bool CrossPlat::isNetworkOnline() {

@@ -36,48 +36,6 @@ engine::Size drawScreen(Dice& dice, Diary& diary) {
     return size;
 }
 
-std::vector<std::string> allSaveKeys() {
-    using namespace SaveKey;
-    std::vector<std::string> keys{version,
-                                  weaponVote,
-                                  sfx,
-                                  music,
-                                  alerts,
-                                  shareReminderShown,
-                                  promotionShown,
-                                  smallGifts,
-                                  specialEvent,
-                                  coins,
-                                  clothingBought,
-                                  facebookReward,
-                                  twitterReward,
-                                  lifetimeKills,
-                                  singlePlayerRounds,
-                                  matchRounds,
-                                  roundsLostByMisses,
-                                  roundsLostByShots,
-                                  lifetimeCoins,
-                                  giftsClaimed,
-                                  battleRoyalesPlayed,
-                                  bestBattleRoyalePlace,
-                                  lastBattleRoyalePlace,
-                                  giftClaimTime,
-                                  giftWait,
-                                  streakClaimTime,
-                                  streakDays,
-                                  streakInternetTime,
-                                  killRewardLevel,
-                                  killRewardProgress,
-                                  onlineKillRewardProgress,
-                                  onlineKillRewardLevel};
-    keys.insert(keys.end(), onlinePlaces.begin(), onlinePlaces.end());
-    for (const ItemBitType type : allBitTypes)
-        keys.insert(keys.end(), {owned(type), newItems(type), equipped(type)});
-    for (const Weapon& weapon : weapons())
-        keys.push_back(bestScore(weapon.id));
-    return keys;
-}
-
 /// Somebody who has played for a while, so that the late rewards are within one game's reach.
 SaveValues drawVeteran(Dice& dice) {
     constexpr int highestCostume = 45;
@@ -141,7 +99,7 @@ SaveValues drawNonsense(Dice& dice, Diary& diary) {
     diary.sight("profiles", "nonsense");
     const double share = dice.oneOf({0.05, 0.3, 0.9});
     SaveValues save;
-    for (const std::string& key : allSaveKeys()) {
+    for (const std::string& key : SaveKey::allKeys()) {
         if (!dice.chance(share))
             continue;
         if (dice.chance(0.7))

@@ -22,6 +22,47 @@ TEST_F(Profile, AFreshInstallWritesItsDefaultsAndBacksThemUp) {
     EXPECT_EQ(game.host.count("requestBackup"), 1);
 }
 
+TEST_F(Profile, AFreshInstallHoldsWhatTheSchemaSaysAResetWrites) {
+    constexpr int unwritten = -12345;
+    constexpr std::string_view unwrittenText = "unwritten";
+    for (const SaveKey::Field& field : SaveKey::schema()) {
+        for (int number = field.first; number <= field.last; ++number) {
+            const std::string key =
+                std::string(field.key) + (field.first ? std::to_string(number) : "");
+            using enum SaveKey::Type;
+            if (field.type == Text) {
+                const std::string_view expected =
+                    field.reset ? std::get<std::string_view>(*field.reset) : unwrittenText;
+                EXPECT_EQ(game.store().getString(key, unwrittenText), expected) << key;
+            } else if (field.type == Bool) {
+                const bool expected = field.reset && std::get<bool>(*field.reset);
+                EXPECT_EQ(game.store().getBool(key), expected) << key;
+            } else {
+                const int expected = field.reset ? std::get<int>(*field.reset) : unwritten;
+                EXPECT_EQ(game.store().getInt(key, unwritten), expected) << key;
+            }
+        }
+    }
+}
+
+TEST(SaveSchema, NamesEveryKeyThatTheProfileBuildsFromANumber) {
+    const std::vector<std::string> keys = SaveKey::allKeys();
+    std::vector<std::string> built(SaveKey::onlinePlaces.begin(), SaveKey::onlinePlaces.end());
+    for (const ItemBitType type : allBitTypes) {
+        for (const std::string& key :
+             {SaveKey::owned(type), SaveKey::newItems(type), SaveKey::equipped(type)})
+            built.push_back(key);
+    }
+    for (const quorrin::Weapon& weapon : weapons())
+        built.push_back(SaveKey::bestScore(weapon.id));
+    for (const std::string& key : built) {
+        EXPECT_EQ(std::ranges::count(keys, key), 1) << key;
+        EXPECT_NE(SaveKey::fieldOf(key), nullptr) << key;
+    }
+    EXPECT_EQ(SaveKey::fieldOf("o15"), nullptr);
+    EXPECT_EQ(SaveKey::fieldOf("s"), nullptr);
+}
+
 TEST(ProfileBackup, OnlyTheGoogleEditionAsksForIt) {
     TestGame game({.edition = ScriptedHost::Edition::Publisher});
     game.app().addToCoins(5);
