@@ -7,6 +7,7 @@ import java.io.InputStream;
 import java.io.OutputStream;
 import java.net.ProtocolException;
 import java.net.Socket;
+import java.net.SocketTimeoutException;
 import java.nio.ByteBuffer;
 import java.nio.charset.StandardCharsets;
 import java.util.ArrayDeque;
@@ -17,8 +18,9 @@ import java.util.concurrent.TimeUnit;
 
 /**
  * One end of the connection between a player and the room. Sending never waits, and the link ends
- * when the other end falls silent, stops reading or says something malformed. Of the news that
- * only brings a value up to date, a link that lags behind sends the latest alone.
+ * when the other end falls silent (no whole line for a while), stops reading or says something
+ * malformed. Of the news that only brings a value up to date, a link that lags behind sends the
+ * latest alone.
  */
 final class Link {
     interface Receiver {
@@ -33,7 +35,8 @@ final class Link {
     /** A link that keeps up hears every score; one with this much unsent hears the latest. */
     private static final int LAGGING_UNSENT = 8;
     static final int PING_MILLIS = 2000;
-    private static final int SILENCE_MILLIS = 10_000;
+    static final int SILENCE_MILLIS = 10_000;
+    private static final long SILENCE_NANOS = TimeUnit.MILLISECONDS.toNanos(SILENCE_MILLIS);
     /** Known by its identity, and never sent. */
     private static final Message END = Message.of(Message.Kind.PING);
 
@@ -131,7 +134,7 @@ final class Link {
             InputStream in = new BufferedInputStream(socket.getInputStream());
             double allowance = BURST_LINES;
             while (true) {
-                String line = readLine(in);
+                String line = readLine(in, lastHeardNanos + SILENCE_NANOS);
                 long now = System.nanoTime();
                 allowance = Math.min(BURST_LINES, allowance + (now - lastHeardNanos) * 1e-9
                                                                   * LINES_PER_SECOND);
@@ -187,11 +190,15 @@ final class Link {
         return next.message;
     }
 
-    private static String readLine(InputStream in) throws IOException {
+    /** A line that comes a byte at a time ends the link as silence would. */
+    private static String readLine(InputStream in, long deadlineNanos) throws IOException {
         ByteBuffer line = ByteBuffer.allocate(MAX_LINE_BYTES);
         for (int next = in.read(); next != '\n'; next = in.read()) {
             if (next < 0) {
                 throw new EOFException();
+            }
+            if (System.nanoTime() - deadlineNanos > 0) {
+                throw new SocketTimeoutException("no whole line");
             }
             if (!line.hasRemaining()) {
                 throw new ProtocolException("line too long");

@@ -411,13 +411,15 @@ public class RoomTest {
                 idler.connect(server.address());
                 idlers.add(idler);
             }
-            // Nothing, pings, or a byte now and then that never ends a line.
+            // Nothing, pings, or a byte now and then that never ends a line; the last one joins
+            // first, and then waits in that way for ever.
             String[] says = {"", "PING\n", "J"};
+            say(idlers.get(idlers.size() - 1), "JOIN\t1\n");
             long start = System.nanoTime();
-            while (System.nanoTime() - start < (RoomServer.PROMPT_MILLIS + 2000) * 1_000_000L) {
+            while (System.nanoTime() - start < (Link.SILENCE_MILLIS + 2000) * 1_000_000L) {
                 for (int i = 0; i < idlers.size(); i++) {
                     try {
-                        say(idlers.get(i), says[i % says.length]);
+                        say(idlers.get(i), i < idlers.size() - 1 ? says[i % says.length] : "J");
                     } catch (IOException closed) {
                         // As it should be.
                     }
