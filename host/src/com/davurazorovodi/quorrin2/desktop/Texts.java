@@ -1,5 +1,6 @@
 package com.davurazorovodi.quorrin2.desktop;
 
+import java.io.ByteArrayInputStream;
 import java.io.IOException;
 import java.io.InputStream;
 import java.io.StringReader;
@@ -11,14 +12,10 @@ import java.util.Locale;
 import java.util.Properties;
 import java.util.PropertyResourceBundle;
 import java.util.ResourceBundle;
-import java.util.regex.Matcher;
 import java.util.regex.Pattern;
 
 /** The translations: the game's texts, and those of the host's own windows. */
 public final class Texts {
-    /** A conversion, perhaps naming its argument: "%s", "%2$d". */
-    private static final Pattern CONVERSION = Pattern.compile("%%|%(?:([1-9])\\$)?([dis])");
-
     private final Locale locale;
     private final ClassLoader loader;
     private final ResourceBundle game;
@@ -63,31 +60,36 @@ public final class Texts {
      */
     static String fill(String format, Object... arguments) {
         StringBuilder filled = new StringBuilder();
-        Matcher conversion = CONVERSION.matcher(format);
         int next = 0;
-        int end = 0;
-        while (conversion.find()) {
-            filled.append(format, end, conversion.start());
-            end = conversion.end();
-            if (conversion.group().equals("%%")) {
-                filled.append('%');
+        for (int i = 0; i < format.length(); i++) {
+            char c = format.charAt(i);
+            if (c != '%' || i + 1 == format.length()) {
+                filled.append(c);
                 continue;
             }
-            boolean named = conversion.group(1) != null;
-            int index = named ? Integer.parseInt(conversion.group(1)) - 1 : next;
-            if (index < arguments.length && fits(arguments[index], conversion.group(2))) {
+            if (format.charAt(i + 1) == '%') {
+                filled.append('%');
+                i++;
+                continue;
+            }
+            boolean named = i + 3 < format.length() && format.charAt(i + 2) == '$'
+                            && format.charAt(i + 1) >= '1' && format.charAt(i + 1) <= '9';
+            int end = named ? i + 3 : i + 1;
+            int index = named ? format.charAt(i + 1) - '1' : next;
+            if (index < arguments.length && fits(arguments[index], format.charAt(end))) {
                 filled.append(arguments[index]);
                 next += named ? 0 : 1;
+                i = end;
             } else {
-                filled.append(conversion.group());
+                filled.append(c);
             }
         }
-        return filled.append(format, end, format.length()).toString();
+        return filled.toString();
     }
 
-    private static boolean fits(Object argument, String conversion) {
+    private static boolean fits(Object argument, char conversion) {
         boolean number = argument instanceof Integer || argument instanceof Long;
-        return number == !conversion.equals("s");
+        return number ? conversion == 'd' || conversion == 'i' : conversion == 's';
     }
 
     /**
@@ -96,10 +98,6 @@ public final class Texts {
      * never the system's language.
      */
     private static final class TolerantControl extends ResourceBundle.Control {
-        private static final Pattern LINE_END = Pattern.compile("\r\n|\r|\n");
-        private static final Pattern LEADING_BLANKS = Pattern.compile("^[ \t\f]+");
-        private static final Pattern HEX_DIGITS = Pattern.compile("[0-9a-fA-F]{4}");
-
         @Override
         public List<String> getFormats(String baseName) {
             return FORMAT_PROPERTIES;
@@ -114,12 +112,18 @@ public final class Texts {
         public ResourceBundle newBundle(String baseName, Locale locale, String format,
                                         ClassLoader loader, boolean reload) throws IOException {
             String file = toResourceName(toBundleName(baseName, locale), "properties");
+            byte[] bytes;
             try (InputStream in = loader.getResourceAsStream(file)) {
                 if (in == null) {
                     return null;
                 }
+                bytes = in.readAllBytes();
+            }
+            try {
+                return new PropertyResourceBundle(new ByteArrayInputStream(bytes));
+            } catch (IllegalArgumentException malformedEscape) {
                 return new PropertyResourceBundle(
-                    new StringReader(mended(file, decoded(in.readAllBytes()))));
+                    new StringReader(EscapeMender.mended(file, decoded(bytes))));
             }
         }
 
@@ -132,6 +136,13 @@ public final class Texts {
                 return new String(bytes, StandardCharsets.ISO_8859_1);
             }
         }
+    }
+
+    /** Only for a file that needs it. */
+    private static final class EscapeMender {
+        private static final Pattern LINE_END = Pattern.compile("\r\n|\r|\n");
+        private static final Pattern LEADING_BLANKS = Pattern.compile("^[ \t\f]+");
+        private static final Pattern HEX_DIGITS = Pattern.compile("[0-9a-fA-F]{4}");
 
         /** The file's entries, one a line, each malformed escape made a plain backslash. */
         private static String mended(String file, String text) {
