@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/app/GameApp.h"
+#include "game/app/KeyedTable.h"
 #include "game/app/MatchRules.h"
 #include "game/app/ZalvoPopup2.h"
 #include "game/bridge/Configuration.h"
@@ -9,13 +10,18 @@
 #include "game/bridge/Texts.h"
 #include "game/catalogue/Costumes.h"
 
+#include <algorithm>
+
 namespace quorrin {
 namespace {
 
 constexpr int highScore = 1500;
 constexpr int roundsInARow = 2;
 
+using Tier = AchievementManager::Tier;
+
 struct TierAward {
+    Tier tier;
     std::string_view Weapon::*item;
     std::string_view titleKey;
     std::string_view bodyKey; ///< Takes the weapon's word.
@@ -29,10 +35,10 @@ struct PlacePrize {
 
 // clang-format off
 constexpr std::array tierAwards{
-    TierAward{&Weapon::scoreItem,  "ACHIEVEMENT_ITEM", "SCORED_1500"},
-    TierAward{&Weapon::repeatItem, "ACHIEVEMENT_ITEM", "PLAYED_2"},
-    TierAward{&Weapon::bonusItem,  "BONUS_ITEM",       "PURCHASED_MODE_FORMATTED"},
-    TierAward{&Weapon::bonusItem,  "BONUS_ITEM",       "UNLOCKED_WEAPON_FORMATTED"},
+    TierAward{Tier::HighScore, &Weapon::scoreItem,  "ACHIEVEMENT_ITEM", "SCORED_1500"},
+    TierAward{Tier::TwoInARow, &Weapon::repeatItem, "ACHIEVEMENT_ITEM", "PLAYED_2"},
+    TierAward{Tier::Bought,    &Weapon::bonusItem,  "BONUS_ITEM",       "PURCHASED_MODE_FORMATTED"},
+    TierAward{Tier::Unlocked,  &Weapon::bonusItem,  "BONUS_ITEM",       "UNLOCKED_WEAPON_FORMATTED"},
 };
 
 constexpr std::array placePrizes{
@@ -41,6 +47,10 @@ constexpr std::array placePrizes{
     PlacePrize{50, "HAT_BR_CAP",      "BR_PRIZEFIFTIETHPLACE"},
 };
 // clang-format on
+
+static_assert(inKeyOrder<&TierAward::tier>(tierAwards), "row i must be the award of tier i");
+static_assert(std::ranges::is_sorted(placePrizes, {}, &PlacePrize::worstPlace),
+              "the best place's prize comes first");
 
 /// One item has a longer name as an award than on its tile.
 std::string_view awardNameKey(std::string_view nameKey) {

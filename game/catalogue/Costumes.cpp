@@ -1,5 +1,7 @@
 #include "game/catalogue/Costumes.h"
 
+#include "game/app/KeyedTable.h"
+
 #include <algorithm>
 #include <array>
 
@@ -268,6 +270,8 @@ constexpr auto tables = std::to_array<CostumeTable>({
     {ItemBitType::Face,    "face/ICONFACE",       faces},
 });
 // clang-format on
+
+static_assert(inKeyOrder<&CostumeTable::category>(tables), "row i must be the table of code i");
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "game/frontend/CategoryLayers.h"
 
 #include "game/app/GameApp.h"
+#include "game/app/KeyedTable.h"
 #include "game/bridge/CrossPlat.h"
 #include "game/bridge/Texts.h"
 
@@ -10,7 +11,6 @@ using enum FrontEndStates;
 
 namespace {
 
-/// In the order of their states.
 // clang-format off
 constexpr auto categories = std::to_array<StoreCategory>({
     {StoreHair,    ItemBitType::Hair,    "HAIR",    "hair",    "Store Hair"},
@@ -21,6 +21,9 @@ constexpr auto categories = std::to_array<StoreCategory>({
     {StoreFace,    ItemBitType::Face,    "FACE",    "face",    "Store Face"},
 });
 // clang-format on
+
+static_assert(inKeyOrder<&StoreCategory::state>(categories, static_cast<std::size_t>(StoreHair)),
+              "row i must be the category of the i-th store state");
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "game/app/Colours.h"
 #include "game/app/DoubleLabel.h"
 #include "game/app/GameApp.h"
+#include "game/app/KeyedTable.h"
 #include "game/app/Layout.h"
 #include "game/bridge/Texts.h"
 #include "game/frontend/FrontEndScene.h"
@@ -28,25 +29,28 @@ constexpr std::array slotColumns{0.2f, 0.5f, 0.8f};
 constexpr std::array slotRows{0.825f, 0.55f, 0.275f};
 
 using Look = MenuPage::ButtonLook;
+using BuyMode = CustomiseBaseLayer::BuyMode;
 
 constexpr Look rightArrowLook{"arrowRightButton.json", "arrowRight", Colour::buttonOrange};
 constexpr Look leftArrowLook{"arrowLeftButton.json", "arrowLeft", Colour::buttonOrange};
 
 struct ActionLook {
+    BuyMode mode;
     Look button;
     const char* textKey; ///< Null where the button keeps its icon.
 };
 
-/// By `BuyMode`.
 // clang-format off
 constexpr auto actionLooks = std::to_array<ActionLook>({
-    {},
-    {{"buyButton.json",     "buy",     Colour::green}, "BUTTONTEXT_BUY"},
-    {{"equipButton.json",   "equip",   Colour::green}, "BUTTONTEXT_EQUIP"},
-    {{"unequipButton.json", "unequip", Colour::green}, "BUTTONTEXT_UNEQUIP"},
-    {{"playButton.json",    "play",    Colour::green}, nullptr},
+    {BuyMode::Hidden,  {},                                                 nullptr},
+    {BuyMode::Buy,     {"buyButton.json",     "buy",     Colour::green}, "BUTTONTEXT_BUY"},
+    {BuyMode::Equip,   {"equipButton.json",   "equip",   Colour::green}, "BUTTONTEXT_EQUIP"},
+    {BuyMode::Unequip, {"unequipButton.json", "unequip", Colour::green}, "BUTTONTEXT_UNEQUIP"},
+    {BuyMode::Play,    {"playButton.json",    "play",    Colour::green}, nullptr},
 });
 // clang-format on
+
+static_assert(inKeyOrder<&ActionLook::mode>(actionLooks), "row i must be the look of mode i");
 
 // How long the play button waits before it pulses
 constexpr float newPlayersPatience = 1.5f;
