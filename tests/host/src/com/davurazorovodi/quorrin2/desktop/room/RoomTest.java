@@ -361,6 +361,7 @@ public class RoomTest {
                 assertTrue(event, event.startsWith("Flood has"));
             }
 
+            say(slow, "PING\n");
             ann.act(room -> room.sendScore(999_999, true));
             readLineMatching(slow, "PEER_SCORE\t\\d+\t999999\t1");
             say(slow, "SCORE\t3\t1\n");
