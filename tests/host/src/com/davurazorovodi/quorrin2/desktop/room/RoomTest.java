@@ -295,7 +295,9 @@ public class RoomTest {
             Seat bob = join("Bob");
             ann.openLobby();
             bob.openLobby();
+            // Both avatars are in the room, so that Cy's completes the match.
             ann.events.expect(avatarOf("Bob"));
+            bob.events.expect(avatarOf("Ann"));
             say(unplugged, "READY\nAVATAR\t1\t2\t3\t4\t5\t6\t7\t8\tCy\nSCORE\t40\t1\n");
 
             ann.events.expect(avatarOf("Cy"), "began", "Cy has 40", "Cy died with 40");
