@@ -37,8 +37,10 @@ void GameApp::awardRandomGun(bool leadsOn) {
                            localised(getModeName(NameForm::UpperCase, gun) + "_CAPS"),
                            ItemBitType::Weapon, bit);
     achievements.checkFreeItem(gun, AchievementManager::Tier::Unlocked);
-    if (ZalvoPopup2* last = getLastPopup(); last && leadsOn)
+    if (ZalvoPopup2* last = getLastPopup(); last && leadsOn) {
         last->setCallback(upcall::attemptSceneChange);
+        last->retagSingleButton();
+    }
 }
 
 } // namespace quorrin

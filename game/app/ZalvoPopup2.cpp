@@ -35,30 +35,34 @@ constexpr BodyRoom itemTextRoom{0.85f, 1};
 
 enum class Extra { None, Caption, FittedIcon, LargeIcon, Hourglass };
 
+using enum ZalvoPopup2::ButtonTag;
+
 struct PopupLayout {
     ButtonConfig config;
     const PopupButton::Look* first; ///< Null for no button.
+    ZalvoPopup2::ButtonTag firstTag;
     const PopupButton::Look* second;
+    ZalvoPopup2::ButtonTag secondTag;
     Extra extra;
 };
 
 // clang-format off
 constexpr auto layouts = std::to_array<PopupLayout>({
-    {ButtonConfig::Notice,        &PopupButton::yes,      nullptr,               Extra::Caption},
-    {ButtonConfig::YesNo,         &PopupButton::yes,      &PopupButton::no,      Extra::None},
-    {ButtonConfig::CarryOn,       &PopupButton::yes,      nullptr,               Extra::Caption},
-    {ButtonConfig::Waiting,       nullptr,                nullptr,               Extra::Hourglass},
-    {ButtonConfig::TwoChoices,    &PopupButton::yes,      &PopupButton::no,      Extra::None},
-    {ButtonConfig::Buttonless,    nullptr,                nullptr,               Extra::None},
-    {ButtonConfig::IconNotice,    &PopupButton::yes,      nullptr,               Extra::FittedIcon},
-    {ButtonConfig::IconChoices,   &PopupButton::yes,      &PopupButton::no,      Extra::FittedIcon},
-    {ButtonConfig::SignIn,        &PopupButton::yes,      &PopupButton::no,      Extra::None},
-    {ButtonConfig::MatchWarning,  &PopupButton::yes,      &PopupButton::no,      Extra::None},
-    {ButtonConfig::Share,         &PopupButton::facebook, &PopupButton::twitter, Extra::None},
-    {ButtonConfig::Reward,        &PopupButton::yes,      nullptr,               Extra::None},
-    {ButtonConfig::RewardOffer,   &PopupButton::yes,      &PopupButton::no,      Extra::FittedIcon},
-    {ButtonConfig::RewardDoubled, &PopupButton::yes,      nullptr,               Extra::FittedIcon},
-    {ButtonConfig::VideoOffer,    &PopupButton::video,    &PopupButton::no,      Extra::LargeIcon},
+    {ButtonConfig::Notice,        &PopupButton::yes,      Closes,    nullptr,               Closes,     Extra::Caption},
+    {ButtonConfig::YesNo,         &PopupButton::yes,      RunsFirst, &PopupButton::no,      Closes,     Extra::None},
+    {ButtonConfig::CarryOn,       &PopupButton::yes,      RunsFirst, nullptr,               Closes,     Extra::Caption},
+    {ButtonConfig::Waiting,       nullptr,                Closes,    nullptr,               Closes,     Extra::Hourglass},
+    {ButtonConfig::TwoChoices,    &PopupButton::yes,      RunsFirst, &PopupButton::no,      RunsSecond, Extra::None},
+    {ButtonConfig::Buttonless,    nullptr,                Closes,    nullptr,               Closes,     Extra::None},
+    {ButtonConfig::IconNotice,    &PopupButton::yes,      Closes,    nullptr,               Closes,     Extra::FittedIcon},
+    {ButtonConfig::IconChoices,   &PopupButton::yes,      RunsFirst, &PopupButton::no,      RunsSecond, Extra::FittedIcon},
+    {ButtonConfig::SignIn,        &PopupButton::yes,      RunsFirst, &PopupButton::no,      Closes,     Extra::None},
+    {ButtonConfig::MatchWarning,  &PopupButton::yes,      RunsFirst, &PopupButton::no,      Closes,     Extra::None},
+    {ButtonConfig::Share,         &PopupButton::facebook, RunsFirst, &PopupButton::twitter, RunsSecond, Extra::None},
+    {ButtonConfig::Reward,        &PopupButton::yes,      Closes,    nullptr,               Closes,     Extra::None},
+    {ButtonConfig::RewardOffer,   &PopupButton::yes,      RunsFirst, &PopupButton::no,      RunsSecond, Extra::FittedIcon},
+    {ButtonConfig::RewardDoubled, &PopupButton::yes,      Closes,    nullptr,               Closes,     Extra::FittedIcon},
+    {ButtonConfig::VideoOffer,    &PopupButton::video,    RunsFirst, &PopupButton::no,      RunsSecond, Extra::LargeIcon},
 });
 // clang-format on
 
@@ -81,6 +85,7 @@ bool ZalvoPopup2::init() {
     addButtons();
     addItemWindow();
 
+    // The popup's `touchListener`
     addTouchListener([this](Vec2 location) { return popupTouchHandler(location); });
     setVisible(false);
     return true;
@@ -108,6 +113,8 @@ PopupButton* ZalvoPopup2::addButton(const PopupButton::Look& look) {
     return button;
 }
 
+/// Where they are now are the `singleButtonPos`, which is the `yesButtonPos`, and the
+/// `noButtonPos`.
 void ZalvoPopup2::addButtons() {
     constexpr float inset = 0.75f;
     yesButton = addButton(PopupButton::yes);
@@ -145,6 +152,8 @@ void ZalvoPopup2::showPopup(ButtonConfig config, std::string_view title, std::st
     if (showItem)
         showItemWindow(itemFrame, itemText);
     showButtons(layout.first, layout.second);
+    yesButton->setTag(layout.firstTag);
+    noButton->setTag(layout.secondTag);
 
     if (layout.extra == Extra::Caption && showItem && !body.empty())
         addCaption(body);
@@ -268,11 +277,22 @@ bool ZalvoPopup2::popupTouchHandler(Vec2 location) {
     // A popup that waits behind another takes no taps, even while its button dips.
     if (!isVisible())
         return false;
-    if (yesButton->isHit(location))
-        closePopupWithCallback();
-    else if (noButton->isHit(location))
-        closePopupWithCallback2();
+    PopupButton* pressed = yesButton->isHit(location)  ? yesButton
+                           : noButton->isHit(location) ? noButton
+                                                       : nullptr;
+    if (!pressed)
+        return true;
+    if (pressed->hasTag(Closes))
+        close(*pressed, {});
+    else if (pressed->hasTag(RunsFirst))
+        close(*pressed, firstCallback);
+    else if (pressed->hasTag(RunsSecond))
+        close(*pressed, secondCallback);
     return true;
+}
+
+void ZalvoPopup2::retagSingleButton() {
+    yesButton->setTag(RunsFirst);
 }
 
 void ZalvoPopup2::closePopup() {
@@ -319,6 +339,8 @@ ZalvoPopup2* queuePopup(PopupRequest request) {
     if (request.awardsItem)
         popup->setItemWindowAchievementMode();
     popup->isRewardBarPopup = request.isRewardBarPopup;
+    if (request.onFirst)
+        popup->retagSingleButton();
     popup->setCallback(std::move(request.onFirst));
     popup->setCallback2(std::move(request.onSecond));
     popup->setVisible(false);

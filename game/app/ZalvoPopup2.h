@@ -20,6 +20,9 @@ class ZalvoPopup2 : public engine::ColorLayer {
 public:
     using Callback = std::function<void()>;
 
+    /// What a button does, by its tag. Each layout tags its buttons.
+    enum class ButtonTag { Closes = 0, RunsFirst = 1, RunsSecond = 2 };
+
     enum class ButtonConfig {
         Notice,        ///< One button. With an item, the body becomes a small caption.
         YesNo,         ///< Two buttons.
@@ -52,6 +55,8 @@ public:
     }
 
     void setCallback(Callback callback) { firstCallback = std::move(callback); }
+    /// Gives the first button the first callback, in a layout where it only closes the popup.
+    void retagSingleButton();
     void setCallback2(Callback callback) { secondCallback = std::move(callback); }
     /// Gives the popup the sound of an item that has been won.
     void setItemWindowAchievementMode() { soundName = "itemPopup"; }
