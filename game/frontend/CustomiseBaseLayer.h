@@ -75,7 +75,10 @@ public:
     static void processNameString(std::string& name);
 
     FrontEndScene& parentScene;
+    /// Its top-left tile is the `windowPanel`, its tiles the `windowSprites`.
     TileFrame frame;
+    /// windowLeft, windowRight, windowTop, windowBottom, windowCentreX, windowCentreY,
+    /// windowWidth, windowHeight, windowSpanX and windowSpanY: its sides, centre and size.
     const engine::Rect& window = frame.bounds;
     engine::Sprite* cornerPanel = nullptr; ///< The frame's bottom-right tile.
     DoubleLabel* headerLabel = nullptr;

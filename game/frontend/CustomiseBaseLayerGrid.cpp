@@ -24,7 +24,7 @@ constexpr int pageControlDepth = 2;
 constexpr int buyButtonDepth = 10;
 constexpr int firstTileDepth = 11;
 
-// The slots' centres, as fractions of the window from its bottom-left corner
+// The slots' centres, the `slotPositions`, as fractions of the window from its bottom-left corner
 constexpr std::array slotColumns{0.2f, 0.5f, 0.8f};
 constexpr std::array slotRows{0.825f, 0.55f, 0.275f};
 

@@ -155,6 +155,7 @@ void StoreItem::showCaptionLine(DoubleLabel*& line, std::string_view text, float
     line->setString(text);
     scaleToHeight(*line, 0.3f * size.height);
     capWidth(*line, 0.75f * size.width);
+    // `captionTopY` above the centre, `captionBottomY` below it.
     line->setPosition(size.centre() + Vec2{0, side * reach * size.height});
 }
 

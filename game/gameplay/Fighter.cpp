@@ -115,6 +115,7 @@ void Fighter::uziDeath(std::string_view letter, float size) {
     uziDeathUpdate(0);
 }
 
+/// The sprays so far, the `particleCount`, pick the next one's bone.
 void Fighter::uziDeathUpdate(float) {
     Emitter* spray = addEmitter(burstFile, burstScale, behindFigure);
     playAtBone(*spray, *woundedSkeleton, burstBones[deathParticles.size()]);

@@ -188,6 +188,8 @@ public:
     engine::Node* unpauserHolder = nullptr;
 
     // Only there from `enemyFiredPart2` on
+    /// Its bounds give panelLeft, panelRight, panelTop, panelBottom, panelCentreX, panelWidth and
+    /// panelHeight.
     TileFrame resultsPanel;
     DoubleLabel* resultsTitle = nullptr;
     KillRewardBar* killRewardBar = nullptr;

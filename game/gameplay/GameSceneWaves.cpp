@@ -64,6 +64,7 @@ void GameScene::buildWave(float) {
         enemy->moveTime = waveCreator.moveTime;
         enemy->shotDelay = waveCreator.shotDelay;
     }
+    // The tier's allowance, the round's `waveThiefAllowance`, and the thieves earned by points
     thiefLimit = waveCreator.thiefAllowance + extraThieves;
 
     // The beat starts over each time, which gives the waves their limping rhythm.
