@@ -71,7 +71,7 @@ struct Engine::Services {
     Assets assets;
     std::mt19937 generator;
     Scheduler scheduler;
-    WorkQueue handedOver;
+    WorkQueue handedOver{mostWaitingWork};
     WorkQueue coverChanges; ///< Apart from the other queue, as no pause holds it.
     Input input;
     DrawList drawList;
@@ -161,6 +161,10 @@ void Engine::removeAllListeners() {
 
 void Engine::runOnGameThread(std::function<void()> work) {
     services->handedOver.push(std::move(work));
+}
+
+void Engine::runLatestOnGameThread(const std::string& key, std::function<void()> work) {
+    services->handedOver.pushLatest(key, std::move(work));
 }
 
 void Engine::setCovered(Cover cover, bool covered) {

@@ -7,6 +7,7 @@
 #include "engine/scene/Ref.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -88,6 +89,11 @@ public:
 
     /// Any thread. Queues `work` for the end of the next step that is not paused.
     void runOnGameThread(std::function<void()> work);
+    /// Any thread. The same, but in place of the work queued under `key` that has not run yet.
+    void runLatestOnGameThread(const std::string& key, std::function<void()> work);
+    /// Work queued beyond this is dropped: far more than a host sends in a day in which the game
+    /// never runs a step.
+    static constexpr std::size_t mostWaitingWork = 10'000;
 
     /// Any thread. The application hears of it at the start of the next frame.
     void setCovered(Cover cover, bool covered);

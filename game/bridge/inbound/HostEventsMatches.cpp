@@ -18,6 +18,12 @@ void handOffToOnlineMatch(Work work) {
     handOffTo<MultiScene>(Tag::gameSceneTag, std::move(work));
 }
 
+/// For a report of which only the latest matters.
+template <class Work>
+void handOffLatestToOnlineMatch(const std::string& key, Work work) {
+    handOffLatest(key, forLayer<MultiScene>(Tag::gameSceneTag, std::move(work)));
+}
+
 } // namespace
 
 void hasConnection() {
@@ -50,8 +56,9 @@ void multiConnected() {
 }
 
 void passAvatar(const MatchAvatar& avatar, std::string displayName, std::string playerId) {
-    handOffToOnlineMatch(
-        [avatar, name = std::move(displayName), id = std::move(playerId)](MultiScene& match) {
+    const std::string key = "avatar of " + playerId;
+    handOffLatestToOnlineMatch(
+        key, [avatar, name = std::move(displayName), id = std::move(playerId)](MultiScene& match) {
             const EquippedItems outfit{.shoes = avatar.shoes,
                                        .glasses = avatar.glasses,
                                        .face = avatar.face,
@@ -68,7 +75,9 @@ void beginMultiplayer() {
 }
 
 void passScore(int score, bool alive, std::string playerId) {
-    handOffToOnlineMatch([score, alive, id = std::move(playerId)](MultiScene& match) {
+    // A fall is never taken back by a later score.
+    const std::string key = (alive ? "score of " : "fall of ") + playerId;
+    handOffLatestToOnlineMatch(key, [score, alive, id = std::move(playerId)](MultiScene& match) {
         match.receivedOpponentScore(score, alive, id);
     });
 }

@@ -59,6 +59,35 @@ TEST_F(EngineLife, TheBackgroundLastsWhileAnythingCoversTheGameAndHoldsTheQueue)
     EXPECT_FALSE(Engine::ifAlive([](Engine&) { FAIL(); }));
 }
 
+TEST_F(EngineLife, QueuedWorkIsBoundedAndKeyedWorkRunsOnlyItsLatest) {
+    Engine& engine = harness.engine();
+    std::string ran;
+    engine.runLatestOnGameThread("score", [&] { ran += "old score "; });
+    engine.runOnGameThread([&] { ran += "report "; });
+    engine.runLatestOnGameThread("score", [&] { ran += "new score "; });
+    harness.step();
+    EXPECT_EQ(ran, "report new score ");
+
+    engine.stopFrameLoop();
+    int reports = 0;
+    int lastScore = 0;
+    for (int call = 1; call <= 3 * static_cast<int>(Engine::mostWaitingWork); ++call) {
+        engine.runOnGameThread([&] { ++reports; });
+        engine.runLatestOnGameThread("score", [&, call] { lastScore = call; });
+    }
+    harness.step();
+    EXPECT_EQ(reports, 0);
+    engine.startFrameLoop();
+    harness.step();
+    EXPECT_EQ(reports, Engine::mostWaitingWork - 1);
+    EXPECT_EQ(lastScore, 3 * Engine::mostWaitingWork);
+    EXPECT_THAT(harness.log().takeWarnings(), ElementsAre(HasSubstr("dropped")));
+
+    engine.runOnGameThread([&] { ++reports; });
+    harness.step();
+    EXPECT_EQ(reports, Engine::mostWaitingWork);
+}
+
 TEST_F(EngineLife, AMissingSoundIsLoggedOnceAndPauseAllHoldsOnlyWhatPlays) {
     assets.write("sfx/bang.mp3", "");
     harness.engine().files().setSearchPaths({"music", "sfx"});

@@ -84,6 +84,18 @@ TEST_F(OnlineMatch, ThePlaceFollowsBothSidesScores) {
     EXPECT_THAT(game.visibleTexts(), Contains("Rival 1 IS DOWN!").Times(1));
 }
 
+TEST_F(OnlineMatch, AwayFromTheScreenOnlyEachOpponentsLatestScoreWaits) {
+    game.startOnlineMatch(3);
+    match().addToScore(45);
+    game.goToBackground();
+    for (int score = 1; score <= 3 * static_cast<int>(engine::Engine::mostWaitingWork); ++score)
+        host_events::passScore(score, true, "player1");
+    host_events::passScore(50, true, "player2");
+    game.comeToForeground();
+    game.step();
+    EXPECT_EQ(livePlace(), "3rd/3");
+}
+
 TEST_F(OnlineMatch, AFallenNameThatTheBitmapFontLacksIsAnnouncedInTrueType) {
     game.startOnlineMatch(2);
     for (const auto& [message, trueType] :
