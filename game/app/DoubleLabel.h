@@ -21,6 +21,7 @@ public:
     engine::VerticalAlignment getVerticalAlignment() const {
         return baseLabel->getVerticalAlignment();
     }
+    /// The label's `ttfMode`: one TrueType label is both.
     bool isTTF() const { return baseLabel == overlayLabel; }
 
     // The first colour is the outline's, the second the letters'.

@@ -43,6 +43,7 @@ std::int64_t current_utc_time() {
     return std::chrono::duration_cast<std::chrono::seconds>(time).count();
 }
 
+/// Only the seconds of the claim's `lastClockReading` are kept, in the store.
 void stampClaim(engine::KeyValueStore& store, std::string_view key) {
     store.setString(key, std::to_string(current_utc_time()));
 }

@@ -81,7 +81,7 @@ void ShootButton::shot(Vec2 point) {
     GameApp& app = GameApp::get();
     const Vec2 outward = point - getPosition();
     auto* sparks = create<Emitter>("button.plist");
-    sparks->setScale(app.uiScale / getScaleX());
+    sparks->setScale(app.uiScale / getScaleX()); // The UI scale is the button's `shotScale`.
     sparks->setParticleColor(effectColour);
     sparks->aim(std::atan2(outward.y, outward.x) * degreesPerRadian);
     addShotEffect(sparks, point, getDepth() - 1);

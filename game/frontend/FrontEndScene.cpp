@@ -102,7 +102,7 @@ void FrontEndScene::addStickman() {
     stickman->update(1);
     scaleToHeight(*stickman, (gameApp.isWideLayout() ? 0.675f : 0.6f) * visibleSize.height);
     stickmanX = stickmanInset(gameApp) * widthOf(*stickman);
-    stickman->setPosition({stickmanX, 0.43f * visibleSize.height});
+    stickman->setPosition({stickmanX, 0.43f * visibleSize.height}); // `stickmanY`, in `stickmanBox`
     stickmanBox = stickman->getBoundingBox();
     addChild(stickman, Depth::stickman);
     loadSavedOutfit();

@@ -138,7 +138,7 @@ public:
     const WeaponTraits& weapon;
     std::string leaderboardId;
     std::string bestScoreKey;
-    Mode gameMode = Mode::SinglePlayer;
+    Mode gameMode = Mode::SinglePlayer; ///< Its `matchKind`.
     bool isMultiplayer = false;
     bool shareEnabled = false;
 

@@ -77,7 +77,7 @@ private:
     void rocketsProjectile(int panel);
     void minigunBulletCasing(bool leftSideShot);
     void blunderbussSmokeParticle();
-    /// Null when a shot at that panel is going to miss.
+    /// Null when a shot at that panel is going to miss; otherwise the shot flies `atEnemy`.
     const BasicEnemy* targetIn(int panel) const;
     void addSparks(const std::string& file, engine::Vec2 place);
 

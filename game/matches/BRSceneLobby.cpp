@@ -19,7 +19,7 @@ void BRScene::buildLobby() {
     const bool tablet = gameApp.isiPadAspect();
     addLobby({.colour = Colour::blue,
               .loadingKey = "BR_SEARCHING",
-              .inset = gameApp.isXAspect() ? 0.05f * visibleSize.width : 0,
+              .xInset = gameApp.isXAspect() ? 0.05f * visibleSize.width : 0,
               .waitingWidth = tablet ? 0.5f : 0.9f});
     addTitle();
     const Node& emblem = *addEmblem();
@@ -54,7 +54,7 @@ Node* BRScene::addEmblem() {
         create<Skeleton>("battleRoyaleButton.json", AssetFile::widgetAtlas, gameApp.uiScale);
     emblem->setAnimation(0, "battleRoyale", true);
     scaleToHeight(*emblem, 1.75f * heightOf(*lobbyTitleLabel));
-    emblem->setPosition({0.9f * visibleSize.width - lobbyStyle.inset, upperLineY});
+    emblem->setPosition({0.9f * visibleSize.width - lobbyStyle.xInset, upperLineY});
     emblem->clearAttachment("text");
     emblem->clearAttachment("text2");
     lobbyLayer->addChild(emblem, lobbyFigureDepth);
@@ -87,7 +87,7 @@ void BRScene::addPlayerCount(const Node& emblem) {
     const auto [width, height] = visibleSize;
     const float enlarged = tablet ? 1.5f : 2.5f;
     const Vec2 middle = tablet ? Vec2{0.155f * width, 0.55f * height}
-                               : Vec2{lobbyStyle.inset + 0.2f * width, 0.5f * height};
+                               : Vec2{lobbyStyle.xInset + 0.2f * width, 0.5f * height};
 
     auto* slash = addSprite(*lobbyLayer, "BRplayersSlash.png", middle, lobbyTextDepth);
     scaleToWidth(*slash, enlarged * heightOf(emblem));
@@ -138,7 +138,7 @@ void BRScene::addLobbyStickmen() {
 
 void BRScene::presentAvatar(Skeleton& figure, Label& nameLabel, int /*wins*/) {
     const bool tablet = gameApp.isiPadAspect();
-    figure.setPosition({0.8f * visibleSize.width * (tablet ? 1.06f : 1) - lobbyStyle.inset,
+    figure.setPosition({0.8f * visibleSize.width * (tablet ? 1.06f : 1) - lobbyStyle.xInset,
                         player->skeleton->getPositionY()});
     scaleToHeight(figure, (tablet ? 0.4f : 0.55f) * visibleSize.height);
     scaleToHeight(nameLabel, 0.05f * visibleSize.height / figure.getScaleY());

@@ -49,7 +49,7 @@ public:
     struct OpponentScoreStruct {
         std::string playerId;
         std::string displayName;
-        int score = 0; ///< The best reported.
+        int score = 0; ///< The best reported: the opponent's entry of `bestScores`.
         engine::Label* statusLabel = nullptr;
         engine::Label* nameLabel = nullptr;
         bool alive = true;
@@ -117,7 +117,7 @@ protected:
     struct LobbyStyle {
         engine::Color colour;
         const char* loadingKey;
-        float inset = 0;           ///< Of the texts, from the left and right edges.
+        float xInset = 0;          ///< Of the texts, from the left and right edges.
         float waitingWidth = 0.9f; ///< The most of the screen's width that the waiting text takes.
     };
 

@@ -78,7 +78,7 @@ void MatchScene::addLobbyTitle() {
     // The word is never seen, but its width sets the margin.
     lobbyTitleLabel = addLobbyLabel("ROUND", lobbyStyle.colour, anchor::bottomRight);
     const float margin = 0.1f * widthOf(*lobbyTitleLabel);
-    lobbyTitleLabel->setPosition({visibleSize.width - margin - lobbyStyle.inset, margin});
+    lobbyTitleLabel->setPosition({visibleSize.width - margin - lobbyStyle.xInset, margin});
     scaleToHeight(*lobbyTitleLabel, (gameApp.isiPadAspect() ? 0.12f : 0.11f) * visibleSize.height);
 }
 
@@ -86,7 +86,7 @@ DoubleLabel* MatchScene::addLobbyHeading(std::string_view text) {
     auto* heading = addLobbyLabel(text, lobbyStyle.colour, anchor::topLeft);
     scaleToHeight(*heading, (gameApp.isiPadAspect() ? 0.085f : 0.07667f) * visibleSize.height);
     const float margin = 0.25f * heightOf(*heading);
-    heading->setPosition({margin + lobbyStyle.inset, visibleSize.height - margin});
+    heading->setPosition({margin + lobbyStyle.xInset, visibleSize.height - margin});
     capWidth(*heading, widestText * visibleSize.width);
     return heading;
 }

@@ -30,7 +30,7 @@ struct Stand {
 };
 
 std::vector<Stand> standsFor(std::size_t players, const GameApp& app) {
-    constexpr float small = 0.8f;
+    constexpr float small = 0.8f; // Times `avatarScale`, the `smallAvatarScale`
     switch (players) {
     case 1:
         return {{0, 0, 1}};
