@@ -76,7 +76,7 @@ bool FrontEndScene::init() {
     gameApp.purgeEnemySkeletonData();
     Engine::get().assets().addSpriteSheet(AssetFile::spriteSheet);
 
-    addPopupHolder(*this);
+    addPopupHolder(*this); // The `popupHolder`, found by its tag.
     addChild(gameApp.createTiledBgSprite("bgTile.png"), Depth::background);
     equipper = create<EquipperNode>();
     addChild(equipper, 0);

@@ -153,6 +153,7 @@ void StoreItem::showCaptionLine(DoubleLabel*& line, std::string_view text, float
     const Size size = getContentSize();
     const float reach = item.displayName == freeCoins ? 0.4f : 0.475f;
     line->setString(text);
+    // Both lines come to one `captionScale`, unless one is too long.
     scaleToHeight(*line, 0.3f * size.height);
     capWidth(*line, 0.75f * size.width);
     // `captionTopY` above the centre, `captionBottomY` below it.
