@@ -13,7 +13,8 @@ void DrawList::grow() {
     // Enough for any of the game's screens, so that play never has to grow it.
     constexpr std::size_t initialQuads = 4096;
     constexpr std::size_t initialBatches = 256;
-    storage.resize(std::max(storage.size() * 2, initialQuads * verticesPerQuad));
+    quadCapacity = std::max(quadCapacity * 2, initialQuads);
+    storage.resize(quadCapacity * verticesPerQuad);
     runs.reserve(initialBatches);
 }
 

@@ -30,22 +30,25 @@ public:
     static constexpr Affine toTarget(float height) { return {{1, 0}, {0, -1}, {0, height}}; }
 
     /// Draws `area` of `texture` over `box`, which `boxToTarget` places.
-    void addQuad(Texture* texture, const TextureArea& area, const Rect& box,
-                 const Affine& boxToTarget, Premultiplied color) {
+    [[gnu::always_inline]] void addQuad(Texture* texture, const TextureArea& area, const Rect& box,
+                                        const Affine& boxToTarget, Premultiplied color) {
         if (runs.empty() || runs.back().texture != texture)
             runs.push_back({texture, quadCount, 0});
         ++runs.back().quadCount;
-        if (storage.size() < (quadCount + 1) * verticesPerQuad)
+        if (quadCount == quadCapacity)
             grow();
 
+        // The corners come straight from the transform. Everything is read before the first
+        // write, which could otherwise alias it.
         const Vec2 corner = boxToTarget.apply(Vec2{box.x, box.y});
         const Vec2 across = boxToTarget.xAxis * box.width;
         const Vec2 up = boxToTarget.yAxis * box.height;
+        const TextureArea from = area;
         Vertex* out = &storage[quadCount++ * verticesPerQuad];
-        out[0] = {corner, color, {area.left, area.bottom}};
-        out[1] = {corner + across, color, {area.right, area.bottom}};
-        out[2] = {corner + across + up, color, {area.right, area.top}};
-        out[3] = {corner + up, color, {area.left, area.top}};
+        out[0] = {corner, color, {from.left, from.bottom}};
+        out[1] = {corner + across, color, {from.right, from.bottom}};
+        out[2] = {corner + across + up, color, {from.right, from.top}};
+        out[3] = {corner + up, color, {from.left, from.top}};
     }
 
     void clear();
@@ -62,6 +65,7 @@ private:
     std::vector<Vertex> storage;
     std::vector<Batch> runs;
     std::size_t quadCount = 0;
+    std::size_t quadCapacity = 0; ///< Of `storage`.
 };
 
 } // namespace engine

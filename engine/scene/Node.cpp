@@ -64,14 +64,11 @@ Rect Node::getBoundingBox() const {
     return toParent().apply(Rect{0, 0, contentSize.width, contentSize.height});
 }
 
-const Affine& Node::toParent() const {
-    if (transformIsStale) {
-        const Vec2 pivot{anchorPoint.x * contentSize.width, anchorPoint.y * contentSize.height};
-        transform = Affine::place(placedByCorner ? position + pivot : position, rotation, scale);
-        transform.origin = transform.apply(pivot * -1);
-        transformIsStale = false;
-    }
-    return transform;
+void Node::refreshTransform() const {
+    const Vec2 pivot{anchorPoint.x * contentSize.width, anchorPoint.y * contentSize.height};
+    transform = Affine::place(placedByCorner ? position + pivot : position, rotation, scale);
+    transform.origin = transform.apply(pivot * -1);
+    transformIsStale = false;
 }
 
 Affine Node::toWorld() const {
@@ -205,6 +202,11 @@ void Node::visit(DrawList& list, const Affine& parentToTarget) {
         return;
 
     const Affine toTarget = parentToTarget * toParent();
+    if (children.empty()) { // Most of them: sprites, letters, slots.
+        if (opacity > 0)
+            draw(list, toTarget);
+        return;
+    }
     auto child = children.begin();
     for (; child != children.end() && (*child)->depth < 0; ++child)
         (*child)->visit(list, toTarget);

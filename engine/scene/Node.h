@@ -71,7 +71,11 @@ public:
     virtual Rect getBoundingBox() const;
 
     // A node's own space starts at the bottom-left corner of its content.
-    const Affine& toParent() const;
+    const Affine& toParent() const {
+        if (transformIsStale)
+            refreshTransform();
+        return transform;
+    }
     Affine toWorld() const;
     Vec2 convertToWorldSpace(Vec2 local) const { return toWorld().apply(local); }
     Vec2 convertToNodeSpace(Vec2 world) const { return toWorld().inverse().apply(world); }
@@ -166,6 +170,7 @@ private:
         std::vector<KeyListener> key;
     };
 
+    void refreshTransform() const;
     Listeners& ownListeners();
     Node* findChild(NodeTag wanted) const;
     void insertChild(Ref<Node> child);
