@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <future>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -45,7 +46,8 @@ int bytesPerRow(const Image& image) {
 
 } // namespace
 
-/// One from a file waits until it is drawn or its turn comes, and is decoded on a thread.
+/// One from a file waits until it is drawn or its turn comes, and is decoded on a thread. Ahead of
+/// need it is uploaded a band of rows at a time, so that no frame waits long for it.
 class SdlTexture : public Texture {
 public:
     SdlTexture(SDL_Renderer* context, const Image& image) : Texture(image.size) {
@@ -75,27 +77,55 @@ public:
     }
 
     void startDecoding() {
-        if (loader && !decoding.valid())
+        if (loader && !decoding.valid() && !decoded)
             decoding = std::async(std::launch::async, readPng, path);
     }
 
-    bool isDecoded() const { return decoding.wait_for(0s) == std::future_status::ready; }
+    bool isDecoded() const {
+        return decoded || (decoding.valid() && decoding.wait_for(0s) == std::future_status::ready);
+    }
+
+    /// Uploads up to `rows` more rows, once the picture has been decoded.
+    void uploadAhead(int rows) {
+        if (isDecoded())
+            upload(rows);
+    }
 
     void finishLoading() {
         if (!loader)
             return;
         startDecoding();
-        texture = makeTexture(loader->window->context(), size, SDL_TEXTUREACCESS_STATIC);
-        std::erase(std::exchange(loader, nullptr)->unloaded, this);
-        try {
-            copy(0, 0, decoding.get());
-        } catch (const AssetError& error) {
-            warn("%s: %s", path.c_str(), error.what());
-            texture = nullptr;
-        }
+        upload(size.height);
     }
 
 private:
+    /// Waits for the decoding, and then uploads up to `rows` more rows.
+    void upload(int rows) {
+        if (!decoded) {
+            texture = makeTexture(loader->window->context(), size, SDL_TEXTUREACCESS_STATIC);
+            try {
+                decoded = decoding.get();
+            } catch (const AssetError& error) {
+                warn("%s: %s", path.c_str(), error.what());
+                texture = nullptr;
+                return finish();
+            }
+        }
+        const int count = std::min(rows, size.height - rowsUploaded);
+        const SDL_Rect band{0, rowsUploaded, size.width, count};
+        const auto first = static_cast<std::size_t>(rowsUploaded) * size.width;
+        if (texture)
+            SDL_UpdateTexture(texture.get(), &band, &decoded->pixels[first], bytesPerRow(*decoded));
+        rowsUploaded += count;
+        if (rowsUploaded == size.height)
+            finish();
+    }
+
+    void finish() {
+        decoded.reset();
+        std::erase(std::exchange(loader, nullptr)->unloaded, this);
+    }
+
     void copy(int x, int y, const Image& image) {
         const SDL_Rect place{x, y, image.size.width, image.size.height};
         if (texture)
@@ -105,6 +135,8 @@ private:
     SdlRenderer* loader = nullptr; ///< Null once there is nothing more to load.
     std::string path;
     std::future<Image> decoding;
+    std::optional<Image> decoded; ///< Until all of it has been uploaded.
+    int rowsUploaded = 0;
     OwnedTexture texture;
 };
 
@@ -130,23 +162,24 @@ std::unique_ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
 }
 
 void SdlRenderer::drawFrame(const DrawList& list) {
-    if (!onScreen)
-        return;
-    draw(list, opaque);
-    SDL_RenderPresent(window->context());
+    if (onScreen) {
+        draw(list, opaque);
+        SDL_RenderPresent(window->context());
+    }
     loadAhead();
 }
 
 // One at a time and the largest first, because a texture takes twice its memory while it loads.
+// A frame uploads a band of its rows, which the software rasteriser copies in a millisecond or two.
 void SdlRenderer::loadAhead() {
+    constexpr int pixelsPerFrame = 256 * 1024;
     if (unloaded.empty())
         return;
     SdlTexture* next = std::ranges::max(unloaded, {}, [](const SdlTexture* texture) {
         return texture->size.width * texture->size.height;
     });
     next->startDecoding();
-    if (next->isDecoded())
-        next->finishLoading();
+    next->uploadAhead(std::max(1, pixelsPerFrame / std::max(1, next->size.width)));
 }
 
 Image SdlRenderer::drawImage(const DrawList& list, PixelSize size) {

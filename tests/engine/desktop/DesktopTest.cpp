@@ -7,7 +7,9 @@
 #include "engine/scene/Sprite.h"
 #include "tests/engine/EngineTest.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -62,6 +64,29 @@ TEST_F(Drawing, ARenderTargetSavesUprightAndShowsUprightOnceFlipped) {
     preview.setPosition({40, 40});
     EXPECT_EQ(pixelAt(40, 10), red);
     EXPECT_EQ(pixelAt(40, 70), nothing);
+}
+
+TEST_F(Drawing, APictureLoadedAheadBandByBandDrawsAsItIs) {
+    // So wide that loading it ahead takes several frames; the screen shows rows of two bands.
+    Image stripes({2048, 300});
+    for (int y = 0; y < stripes.size.height; ++y) {
+        for (int x = 0; x < stripes.size.width; ++x)
+            stripes.at(x, y) = {static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(x), 0, 255};
+    }
+    writePng(stripes, assets / "stripes.png");
+    add<Sprite>("stripes.png").setPosition({100, 50});
+    for (int frame = 0; frame < 3; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100)); // For the decoding.
+        harness.step();
+    }
+
+    Image picture = harness.picture();
+    int wrong = 0;
+    for (int y = 0; y < picture.size.height; ++y) {
+        for (int x = 0; x < picture.size.width; ++x)
+            wrong += !(picture.at(x, y) == stripes.at(x + 924, y + 100));
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(Drawing, ABadImageIsLoggedOnceAndDrawsNothing) {
