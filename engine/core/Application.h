@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
+
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -22,6 +25,9 @@ public:
     // These two alternate, beginning with the background.
     virtual void enterBackground() {}
     virtual void enterForeground() {}
+
+    /// Where the finger key `finger` (0 to `fingerKeyCount` - 1) touches now, if anywhere.
+    virtual std::optional<Vec2> fingerKeyPoint(int /*finger*/) const { return {}; }
 };
 
 /// The native start hook: makes the one application object, once the engine stands.

@@ -187,6 +187,13 @@ void Engine::postKeyRelease(Key key) {
     services->input.post(key);
 }
 
+void Engine::postFingerKey(int finger) {
+    if (!app)
+        return;
+    if (const std::optional<Vec2> point = app->fingerKeyPoint(finger))
+        postTouch(*point);
+}
+
 void Engine::runFrame(int steps) {
     services->coverChanges.run();
     for (int done = 0; done < steps && looping && !ended; ++done)

@@ -101,6 +101,8 @@ public:
     // For the back end's owner
     void postTouch(Vec2 location);
     void postKeyRelease(Key key);
+    /// A touch where the application says that finger key touches now; nothing if it says nowhere.
+    void postFingerKey(int finger);
     /// Advances by `steps` frame intervals and draws once.
     void runFrame(int steps = 1);
     /// Draws the running scene as it stands, even while the frame loop is stopped.

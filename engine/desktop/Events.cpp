@@ -4,27 +4,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 
 namespace engine {
 namespace {
 
-/// A mouse is one finger. These keys stand in for more: each touches the middle of one panel.
-struct FingerKey {
-    SDL_Scancode key;
-    Vec2 screenFraction;
-};
-
-constexpr float leftPanels = 0.225f, rightPanels = 0.775f;
-constexpr float topRow = 5 / 6.f, middleRow = 3 / 6.f, bottomRow = 1 / 6.f;
-
-constexpr std::array fingerKeys{
-    FingerKey{SDL_SCANCODE_Q, {leftPanels, topRow}},
-    FingerKey{SDL_SCANCODE_A, {leftPanels, middleRow}},
-    FingerKey{SDL_SCANCODE_Z, {leftPanels, bottomRow}},
-    FingerKey{SDL_SCANCODE_P, {rightPanels, topRow}},
-    FingerKey{SDL_SCANCODE_L, {rightPanels, middleRow}},
-    FingerKey{SDL_SCANCODE_M, {rightPanels, bottomRow}},
+/// The finger keys, in the engine's order.
+constexpr std::array<SDL_Scancode, fingerKeyCount> fingerKeys{
+    SDL_SCANCODE_Q, SDL_SCANCODE_A, SDL_SCANCODE_Z, SDL_SCANCODE_P, SDL_SCANCODE_L, SDL_SCANCODE_M,
 };
 
 void touchAtFraction(Engine& engine, Vec2 fraction) {
@@ -41,9 +29,9 @@ void mousePressed(Engine& engine, const SDL_MouseButtonEvent& press) {
 }
 
 void keyPressed(Engine& engine, const SDL_KeyboardEvent& press) {
-    for (const FingerKey& finger : fingerKeys)
-        if (finger.key == press.keysym.scancode && !press.repeat)
-            touchAtFraction(engine, finger.screenFraction);
+    const auto* finger = std::ranges::find(fingerKeys, press.keysym.scancode);
+    if (finger != fingerKeys.end() && !press.repeat)
+        engine.postFingerKey(static_cast<int>(finger - fingerKeys.begin()));
 }
 
 void keyReleased(Engine& engine, SDL_Keycode key) {

@@ -84,6 +84,12 @@ void GameApp::enterForeground() {
     Engine::get().audio().resumeAll();
 }
 
+std::optional<engine::Vec2> GameApp::fingerKeyPoint(int finger) const {
+    if (isShowingPopup())
+        return {};
+    return upcall::panelPointForKey(finger);
+}
+
 bool GameApp::isiPadAspect() const {
     return Aspect::tablet.contains(aspectRatio);
 }

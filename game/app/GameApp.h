@@ -49,6 +49,8 @@ public:
     bool launch() override;
     void enterBackground() override;
     void enterForeground() override;
+    /// A finger key shoots at its panel while a round takes taps, and touches nothing elsewhere.
+    std::optional<engine::Vec2> fingerKeyPoint(int finger) const override;
 
     // The screen and the language
     bool isiPadAspect() const;

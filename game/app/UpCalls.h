@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
+
+#include <optional>
+
 namespace engine {
 class Scene;
 }
@@ -24,6 +28,8 @@ void attemptSceneChange();
 void continueRewardBar();
 /// Restarts the round with its score carried over.
 void grantExtraLife();
+/// The middle of the panel while the round takes taps there; none at other times.
+std::optional<engine::Vec2> panelPointForKey(int panel);
 
 // app/, for the bridge
 

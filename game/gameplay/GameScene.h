@@ -8,6 +8,7 @@
 #include "game/gameplay/WaveCreator.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -105,6 +106,10 @@ public:
     void addToCoins(int amount);
     /// Lines up beside the score line.
     void addThiefItemIcon(bool rare);
+
+    /// Where a key that stands for a finger touches: the middle of a panel, while a tap there can
+    /// shoot. Elsewhere a key must touch nothing, since a button may lie under the same point.
+    std::optional<engine::Vec2> panelPointForKey(int panel) const;
 
     // Pausing. `isPaused` holds from `localpause` to the end of the countdown.
     void unpause();

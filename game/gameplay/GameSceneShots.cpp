@@ -40,6 +40,12 @@ bool GameScene::panelTapHandler(int panel, Vec2 location) {
     return true;
 }
 
+std::optional<Vec2> GameScene::panelPointForKey(int panel) const {
+    if (!isPanel(panel) || !canShoot || isPaused())
+        return {};
+    return tapPanels[panel]->getBoundingBox().centre();
+}
+
 void GameScene::lockTouch(float) {
     if (secondTapPanel == firstTapPanel) {
         secondTapPanel = noPanel;

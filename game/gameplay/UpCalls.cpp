@@ -28,4 +28,9 @@ void grantExtraLife() {
     tellRunningRound(&GameScene::watchedExtraLifeRV);
 }
 
+std::optional<engine::Vec2> panelPointForKey(int panel) {
+    const GameScene* round = GameScene::running();
+    return round ? round->panelPointForKey(panel) : std::nullopt;
+}
+
 } // namespace quorrin::upcall

@@ -7,6 +7,7 @@
 #include "game/app/ZalvoPopup2.h"
 #include "game/bridge/Configuration.h"
 #include "game/bridge/inbound/HostEvents.h"
+#include "game/frontend/FrontEndScene.h"
 #include "game/gameplay/KillRewardBar.h"
 
 namespace quorrin {
@@ -76,6 +77,46 @@ TEST_F(Results, ComeStepByStep) {
     EXPECT_EQ(game.host.count("loadPlayerRank"), 1);
     EXPECT_EQ(secondsAt([&] { return round().resultsComplete; }), 6.45);
     EXPECT_EQ(app().consecutiveGames, 1);
+}
+
+TEST_F(Results, TheFingerKeysShootInTheRoundAndPressNothingElsewhere) {
+    const auto pressEveryFingerKey = [this] {
+        for (int finger = 0; finger < engine::fingerKeyCount; ++finger)
+            game.pressFingerKey(finger);
+        game.wait(1);
+    };
+    game.stopWaves();
+    game.bringEnemy(1);
+    game.bringEnemy(5);
+    game.wait(0.25);
+    game.pressFingerKey(5); // M
+    game.wait(0.1);
+    game.pressFingerKey(1); // A
+    game.wait(0.1);
+    EXPECT_EQ(round().kills, 2);
+    EXPECT_EQ(misses(), 0);
+
+    // Under the panel points lie the pause menu's buttons, and then those of the results.
+    round().localpause();
+    pressEveryFingerKey();
+    EXPECT_TRUE(round().isPaused());
+    round().unpause();
+    game.wait(4);
+    game.bringEnemy(0);
+    finishRound();
+    const engine::Scene* results = game.engine().runningScene();
+    pressEveryFingerKey();
+    EXPECT_EQ(game.engine().runningScene(), results);
+    EXPECT_FALSE(app().getTopPopup());
+
+    // The menu takes no keys at all.
+    game.pressBack();
+    require(game.waitUntil([this] { return isAtMenu(); }, 5), "the menu");
+    const engine::Scene* menu = game.engine().runningScene();
+    const FrontEndStates page = game.menu().currentState;
+    pressEveryFingerKey();
+    EXPECT_EQ(game.engine().runningScene(), menu);
+    EXPECT_EQ(game.menu().currentState, page);
 }
 
 TEST_F(Results, OnlyAHigherScoreIsANewBest) {

@@ -112,6 +112,11 @@ void EngineHarness::pressKey(Key key) {
     step();
 }
 
+void EngineHarness::pressFingerKey(int finger) {
+    running->postFingerKey(finger);
+    step();
+}
+
 void EngineHarness::goToBackground() {
     running->setCovered(Cover::Host, true);
     step();

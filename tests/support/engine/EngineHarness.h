@@ -56,6 +56,8 @@ public:
     void tap(engine::Vec2 location) { tapTogether({location}); }
     void tapTogether(std::initializer_list<engine::Vec2> locations);
     void pressKey(engine::Key key);
+    /// One of the keys that stand in for fingers on a desktop.
+    void pressFingerKey(int finger);
     void goToBackground();
     void comeToForeground();
 
