@@ -56,11 +56,6 @@ void ButtonRowLayer::openPage(std::string_view analyticsName) {
     gameApp.playBGM("title", true);
 }
 
-void ButtonRowLayer::restoreOutfit() {
-    if (FrontEndScene* menu = FrontEndScene::running())
-        menu->loadSavedOutfit();
-}
-
 ShootButton* ButtonRowLayer::addButton(const ButtonLook& look, FrontEndStates state,
                                        float buttonScale) {
     ShootButton* button = makeMenuButton(look);
@@ -152,7 +147,7 @@ bool ModeLayer::init() {
         addCaption(*middleButton, localised("MULTIPLAYER"), violetCaption, CaptionPlace::Above,
                    size, captionScale(size));
     }
-    restoreOutfit();
+    menu.loadSavedOutfit(); // Puts the free gift away.
     return true;
 }
 
@@ -167,7 +162,7 @@ bool MultiTypesLayer::init() {
     addMiddleButton(battleRoyaleLook, WeaponSelectBattleRoyale, fullButton);
     shift(*middleButton, {0.032f * heightOf(*middleButton), 0});
     addBattleRoyaleCaptions(textScale);
-    restoreOutfit();
+    menu.loadSavedOutfit(); // Puts the free gift away.
     return true;
 }
 

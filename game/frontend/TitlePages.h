@@ -7,6 +7,7 @@
 namespace quorrin {
 
 class DoubleLabel;
+class FrontEndScene;
 
 /// A page of three buttons in a row under the logo: the main one on the right, a small one on the
 /// left, and one between them.
@@ -23,7 +24,6 @@ protected:
 
     /// Reports the screen, brings the logo and the strips back, and starts the title music.
     void openPage(std::string_view analyticsName);
-    void restoreOutfit();
 
     // The buttons, to be added in this order
     /// The row is laid out for a main button that looks like `model`.
@@ -58,17 +58,24 @@ public:
 /// The choice between playing alone and against others.
 class ModeLayer : public ButtonRowLayer {
 public:
-    ModeLayer() : ButtonRowLayer(FrontEndStates::Mode) {}
+    explicit ModeLayer(FrontEndScene& menu) : ButtonRowLayer(FrontEndStates::Mode), menu(menu) {}
     bool init() override;
     void goBack() override { askFor(FrontEndStates::Title); }
+
+private:
+    FrontEndScene& menu; ///< Not running yet when the menu opens on this page.
 };
 
 /// The choice between the online shoot-out and the battle royale.
 class MultiTypesLayer : public ButtonRowLayer {
 public:
-    MultiTypesLayer() : ButtonRowLayer(FrontEndStates::MatchTypes) {}
+    explicit MultiTypesLayer(FrontEndScene& menu)
+        : ButtonRowLayer(FrontEndStates::MatchTypes), menu(menu) {}
     bool init() override;
     void goBack() override { askFor(FrontEndStates::Mode); }
+
+private:
+    FrontEndScene& menu; ///< Not running yet when the menu opens on this page.
 };
 
 } // namespace quorrin

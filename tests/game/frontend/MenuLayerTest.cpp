@@ -57,6 +57,23 @@ TEST_F(MenuGift, AnotherPagePutsItAwayUntilTheNextVisit) {
     EXPECT_EQ(app().coins, 0);
 }
 
+TEST_F(MenuGift, TheModePagePutsItAwayHoweverItIsReached) {
+    game.openPage(Mode);
+    tapStickman();
+    EXPECT_FALSE(app().isShowingPopup());
+
+    // Leaving the battle royale's lobby by the back key opens the menu on the mode page.
+    game.restart();
+    game.beginBattleRoyale();
+    game.wait(4);
+    game.pressBack();
+    game.wait(0.3);
+    require(game.menu().currentState == Mode, "the mode page");
+    EXPECT_FALSE(game.menu().freeGiftReady);
+    tapStickman();
+    EXPECT_FALSE(app().isShowingPopup());
+}
+
 TEST_F(MenuGift, TheCoinTotalOfTheWeaponPageFollowsTheGiftAndItsVideo) {
     game.host.edition = ScriptedHost::Edition::Publisher;
     game.host.videoReady = true;
