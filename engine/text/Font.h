@@ -23,6 +23,9 @@ public:
     /// The glyph grown by `width` pixels all round, if the font can do that.
     virtual const Glyph* outline(char32_t /*character*/, int /*width*/) { return nullptr; }
     virtual float kerning(char32_t /*first*/, char32_t /*second*/) const { return 0; }
+    /// The same letters drawn `scale` times as large, for a label that is shown enlarged; null for
+    /// a font of one size. Its glyphs are measured in its own, larger pixels.
+    virtual Font* enlarged(float /*scale*/) { return nullptr; }
 };
 
 } // namespace engine

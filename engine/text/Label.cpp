@@ -6,6 +6,7 @@
 #include <utf8.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -28,8 +29,23 @@ float indentShare(TextAlignment alignment) {
     return alignment == TextAlignment::Centre ? 0.5f : 1;
 }
 
-Rect boxAt(Vec2 pen, const Glyph& glyph) {
-    return {pen.x + glyph.box.x, pen.y + glyph.box.y, glyph.box.width, glyph.box.height};
+Rect boxAt(Vec2 pen, const Glyph& glyph, float glyphScale = 1) {
+    const Rect& box = glyph.box;
+    return {pen.x + box.x / glyphScale, pen.y + box.y / glyphScale, box.width / glyphScale,
+            box.height / glyphScale};
+}
+
+// Enlarged letters are drawn afresh at the size at which they are shown, in steps small enough to
+// look crisp and few enough that an animation draws only a handful of sizes.
+constexpr float enlargementSteps = 8; // To a doubling
+constexpr float largestEnlargement = 4;
+
+float enlargementOf(const Affine& toTarget) {
+    const float area =
+        std::abs(toTarget.xAxis.x * toTarget.yAxis.y - toTarget.xAxis.y * toTarget.yAxis.x);
+    const float shown = std::min(std::sqrt(area), largestEnlargement);
+    const float steps = std::round(std::log2(shown) * enlargementSteps);
+    return steps > 0 ? std::exp2(steps / enlargementSteps) : 1;
 }
 
 } // namespace
@@ -105,6 +121,22 @@ void Label::findGlyphs() {
         letter.glyph = font->glyph(letter.character);
         letter.outline = outlineWidth > 0 ? font->outline(letter.character, outlineWidth) : nullptr;
     }
+    findShownGlyphs();
+}
+
+void Label::findShownGlyphs() {
+    Font* larger = font && drawnScale > 1 ? font->enlarged(drawnScale) : nullptr;
+    shownScale = larger ? drawnScale : 1;
+    const int largerOutline = static_cast<int>(std::lround(shownScale * outlineWidth));
+    for (Letter& letter : letters) {
+        letter.shownGlyph = letter.glyph;
+        letter.shownOutline = letter.outline;
+        if (!larger || !letter.glyph)
+            continue;
+        letter.shownGlyph = larger->glyph(letter.character);
+        letter.shownOutline =
+            letter.outline ? larger->outline(letter.character, largerOutline) : nullptr;
+    }
 }
 
 void Label::layOut() {
@@ -140,16 +172,20 @@ void Label::draw(DrawList& list, const Affine& toTarget) {
     const Opacity alpha = Node::getOpacity();
     if (alpha == 0)
         return;
+    if (const float scale = enlargementOf(toTarget); scale != drawnScale) {
+        drawnScale = scale;
+        findShownGlyphs();
+    }
     const auto add = [&](const Glyph* glyph, Vec2 pen, Color tint) {
         if (glyph && glyph->texture)
-            list.addQuad(glyph->texture, glyph->area, boxAt(pen, *glyph), toTarget,
+            list.addQuad(glyph->texture, glyph->area, boxAt(pen, *glyph, shownScale), toTarget,
                          premultiply(tint, alpha));
     };
     // All outlines first, so that none cuts into the letter before it.
     for (const Letter& letter : letters)
-        add(letter.outline, letter.pen, outlineColor);
+        add(letter.shownOutline, letter.pen, outlineColor);
     for (const Letter& letter : letters)
-        add(letter.glyph, letter.pen, letter.color.value_or(Node::getColor()));
+        add(letter.shownGlyph, letter.pen, letter.color.value_or(Node::getColor()));
 }
 
 } // namespace engine

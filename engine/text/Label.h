@@ -59,6 +59,9 @@ private:
         char32_t character = 0;
         const Glyph* glyph = nullptr;
         const Glyph* outline = nullptr;
+        // As drawn at `drawnScale`: the glyphs above, or larger ones.
+        const Glyph* shownGlyph = nullptr;
+        const Glyph* shownOutline = nullptr;
         Vec2 pen; ///< At the top of the letter's line.
         float lineWidth = 0;
         std::optional<Color> color;
@@ -66,6 +69,7 @@ private:
 
     bool hasLetter(int index) const { return index >= 0 && index < letterCount(); }
     void findGlyphs();
+    void findShownGlyphs();
     void layOut();
 
     FontPtr font;
@@ -75,6 +79,10 @@ private:
     VerticalAlignment verticalAlignment = VerticalAlignment::Top;
     Color outlineColor;
     int outlineWidth = 0;
+    /// How much the label was enlarged when it was last drawn, and how much larger than the font's
+    /// own size its glyphs are: the same, or 1 for a font of one size.
+    float drawnScale = 1;
+    float shownScale = 1;
 };
 
 } // namespace engine

@@ -36,7 +36,8 @@ std::optional<Typeface::Drawing> drawFallback(char32_t character, float size, in
 class TrueTypeFont : public Font {
 public:
     TrueTypeFont(std::shared_ptr<Typeface> ownTypeface, float pixelSize)
-        : typeface(std::move(ownTypeface)), size(pixelSize / (1 + typeface->leading())),
+        : typeface(std::move(ownTypeface)), pixelSize(pixelSize),
+          size(pixelSize / (1 + typeface->leading())),
           pages(Engine::get().assets().load<GlyphPages>(
               "glyph pages", [] { return std::make_shared<GlyphPages>(); })) {}
 
@@ -49,6 +50,13 @@ public:
         if (isNew)
             entry->second = makeGlyph(character, width);
         return entry->second ? &*entry->second : nullptr;
+    }
+
+    Font* enlarged(float scale) override {
+        auto& font = enlargements[scale];
+        if (!font)
+            font = std::make_unique<TrueTypeFont>(typeface, scale * pixelSize);
+        return font.get();
     }
 
 private:
@@ -70,10 +78,12 @@ private:
     }
 
     std::shared_ptr<Typeface> typeface;
+    float pixelSize;
     float size; ///< Of the letters, which make way for any added leading.
     std::shared_ptr<GlyphPages> pages;
     /// By character and outline width. It remembers what is missing too.
     std::map<std::pair<char32_t, int>, std::optional<Glyph>> glyphs;
+    std::map<float, std::unique_ptr<TrueTypeFont>> enlargements;
 };
 
 } // namespace

@@ -102,6 +102,30 @@ TEST_F(Labels, OutlinesLieUnderAllLettersInOneDrawCall) {
     EXPECT_THAT(quads[1].box, IsBox(fill.x - 3, fill.y - 3, fill.width + 6, fill.height + 6));
 }
 
+TEST_F(Labels, EnlargedTrueTypeLettersAreDrawnAtTheSizeShownOutlinesToo) {
+    Label& label = addTrueType("あ", 40);
+    label.setOutline(blue, 3);
+    const Size size = label.getContentSize();
+    const Rect letter = label.letterBox(0);
+    for (const float scale : {1.f, 1.6f, 2.5f, 0.5f}) {
+        label.setScale(scale);
+        const auto quads = draw();
+        ASSERT_EQ(quads.size(), 2u);
+        const auto vertices = harness.engine().drawList().vertices();
+        const float texture =
+            static_cast<float>(harness.engine().drawList().batches()[0].texture->size.width);
+        for (std::size_t quad = 0; quad < quads.size(); ++quad) {
+            const float texels = texture * (vertices[4 * quad + 1].texturePosition.x -
+                                            vertices[4 * quad].texturePosition.x);
+            // Shrunk letters may be drawn larger than shown.
+            EXPECT_NEAR(texels / quads[quad].box.width, std::max(1 / scale, 1.f), 0.07) << scale;
+        }
+        EXPECT_NEAR(quads[0].box.width - quads[1].box.width, 6 * scale, 1.5) << scale;
+        EXPECT_EQ(label.getContentSize(), size);
+        EXPECT_THAT(label.letterBox(0), IsBox(letter.x, letter.y, letter.width, letter.height));
+    }
+}
+
 TEST_F(Labels, OutlinedLinesDoNotTouchInAFontWithoutLeading) {
     addTrueType("警\n警").setOutline(blue, 3);
     const auto quads = draw();
