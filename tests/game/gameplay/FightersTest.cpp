@@ -164,6 +164,37 @@ protected:
     }
 };
 
+TEST_F(Player, NeverSeemsToAimAtAPanelAboveTheOneShot) {
+    for (const WeaponId weapon : {WeaponId::Pistols, WeaponId::Magnum, WeaponId::Shotgun}) {
+        startQuietRound(weapon);
+        // The muzzle need not lie on the barrel's line, so angles are compared with each other.
+        // A single gun is the left one.
+        const auto aim = [this](int panel) {
+            const Skeleton& figure = *round().player->skeleton;
+            const bool left = isLeftPanel(panel) || round().weapon.singleTarget;
+            const std::string side = left ? "left" : "right";
+            const Vec2 gun = *figure.boneWorldPosition(side + " gun");
+            const Vec2 muzzle = *figure.boneWorldPosition(side + " muzzleflash");
+            return std::atan2(muzzle.y - gun.y, std::abs(muzzle.x - gun.x)) * 180 /
+                   std::numbers::pi;
+        };
+        std::array<double, panelCount> resting{};
+        for (int panel = 0; panel < panelCount; ++panel) {
+            shootNewEnemy(panel);
+            game.wait(1);
+            resting[panel] = aim(panel);
+        }
+        for (const int panel : {1, 2, 4, 5}) {
+            shootNewEnemy(panel);
+            for (int frame = 0; frame < 30; ++frame, game.step()) {
+                const double angle = aim(panel);
+                EXPECT_LT(std::abs(angle - resting[panel]), std::abs(angle - resting[panel - 1]))
+                    << static_cast<int>(weapon) << ' ' << panelLetter(panel) << " frame " << frame;
+            }
+        }
+    }
+}
+
 TEST_F(Player, EachBeamGoesForItsOwnPanel) {
     startQuietRound(WeaponId::Lazorz);
     const BasicEnemy& enemy = game.bringEnemy(4);
