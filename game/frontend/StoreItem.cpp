@@ -106,7 +106,9 @@ void StoreItem::updatePriceLabel() {
 
     priceLabel->setString("C  " + item.priceText);
     coinSprite->setPosition(convertToNodeSpace(priceLabel->letterWorldPosition(0)));
-    scaleToHeight(*coinSprite, 2 * priceLabel->letterBox(0).height / getScaleX());
+    // Twice the "C" as the label shows it, so that the coin keeps its size beside the digits
+    // however large the tile is drawn.
+    scaleToHeight(*coinSprite, 2 * priceLabel->letterBox(0).height * priceLabel->getScaleY());
 }
 
 void StoreItem::addNewLabel() {

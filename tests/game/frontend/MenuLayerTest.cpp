@@ -178,7 +178,14 @@ TEST_P(MenuScreens, EveryTextAndButtonStaysOnTheScreen) {
     EXPECT_NEAR(hats.window.y, 0.14f * frame.height, 1);
     EXPECT_NEAR(hats.window.width, static_cast<float>(columns) * 0.09f * frame.height, 1);
     expectCoinOverTheC(*game.menu().coinIcon, *game.menu().coinsLabel->baseLabel);
-    expectCoinOverTheC(*hats.tiles[4]->coinSprite, *hats.tiles[4]->priceLabel);
+    const StoreItem& priced = *hats.tiles[4];
+    expectCoinOverTheC(*priced.coinSprite, *priced.priceLabel);
+    // Twice as tall as the "C" as shown, and so as tall as the digits at every size: a little less
+    // than a digit's box, which leaves room for the outline.
+    const Rect shownC = priced.priceLabel->toWorld().apply(priced.priceLabel->letterBox(0));
+    const Rect digit = priced.priceLabel->toWorld().apply(priced.priceLabel->letterBox(3));
+    EXPECT_NEAR(onScreen(*priced.coinSprite).height / shownC.height, 2, 0.05);
+    EXPECT_NEAR(onScreen(*priced.coinSprite).height / digit.height, 0.85, 0.03);
 
     game.openPage(WeaponSelectSingle);
     for (const StoreItemData& weapon : std::vector(game.storeWindow().rows)) {
