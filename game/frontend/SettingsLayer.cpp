@@ -52,13 +52,16 @@ void SettingsLayer::initWithParent() {
     CrossPlat::setAnalyticsScreen("Settings");
 
     ButtonRing ring(*this);
+    std::vector<std::pair<const Entry*, ShootButton*>> made;
     for (const Entry& entry : entries) {
         ButtonLook look = entry.look;
         if (entry.googleAnimation && CrossPlat::isGoogle())
             look.animation = entry.googleAnimation;
         ShootButton* added = ring.addButton(look, entry.tag, entry.spot);
-        added->addTouchListener(
-            [this, which = entry.tag](Vec2 location) { return touchBegan(which, location); });
+        added->addTouchListener([this, which = entry.tag, added](Vec2 location) {
+            return touchBegan(which, *added, location);
+        });
+        made.emplace_back(&entry, added);
         if (const SwitchButton member = switchButton(entry.tag))
             this->*member = added;
     }
@@ -67,9 +70,9 @@ void SettingsLayer::initWithParent() {
     checkAlertsSettings();
 
     // At most one button of a switch is visible, so the two share their caption.
-    for (const Entry& entry : entries) {
-        if (button(entry.tag).isVisible())
-            ring.addCaption(button(entry.tag), entry.captionKey, settingsColours);
+    for (const auto& [entry, added] : made) {
+        if (added->isVisible())
+            ring.addCaption(*added, entry->captionKey, settingsColours);
     }
 
     useSettingsLook("SETTINGS", "settings");
@@ -96,9 +99,9 @@ SettingsLayer::SwitchButton SettingsLayer::switchButton(Button which) {
     }
 }
 
-ShootButton& SettingsLayer::button(Button which) const {
+ShootButton& SettingsLayer::switchButtonOf(Button which) const {
     const SwitchButton member = switchButton(which);
-    return member ? *(this->*member) : *getChildByTag<ShootButton>(which);
+    return *(this->*member);
 }
 
 DoubleLabel* SettingsLayer::addButtonLabel(std::string_view text, const Node& under, float height,
@@ -112,15 +115,15 @@ DoubleLabel* SettingsLayer::addButtonLabel(std::string_view text, const Node& un
 // The switches
 
 void SettingsLayer::showSwitch(Button on, Button off, bool isOn) {
-    button(on).setVisible(isOn);
-    button(off).setVisible(!isOn);
+    switchButtonOf(on).setVisible(isOn);
+    switchButtonOf(off).setVisible(!isOn);
 }
 
 void SettingsLayer::checkAlertsSettings() {
     const bool wanted = gameApp.store.getBool(SaveKey::alerts);
     showSwitch(AlertsOn, AlertsOff, wanted && gameApp.notificationsPermitted);
     if (!wanted && gameApp.getLifetimeCombinedRounds() < roundsBeforeAlerts)
-        button(AlertsOff).setVisible(false);
+        switchButtonOf(AlertsOff).setVisible(false);
 }
 
 void SettingsLayer::saveSwitch(std::string_view key, Button on, Button off) {
@@ -140,8 +143,7 @@ void SettingsLayer::switchSounds(Button shot) {
 
 // Taps
 
-bool SettingsLayer::touchBegan(Button which, Vec2 location) {
-    ShootButton& touched = button(which);
+bool SettingsLayer::touchBegan(Button which, ShootButton& touched, Vec2 location) {
     if (!touched.isVisible() || !acceptingTouches || !touched.pointCircleCollision(location))
         return false;
     // Already now, so that the shot itself is heard, or not, as the player wants it.

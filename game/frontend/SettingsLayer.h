@@ -24,8 +24,6 @@ public:
     explicit SettingsLayer(FrontEndScene& parent)
         : CustomiseBaseLayer(parent, FrontEndStates::Settings) {}
 
-    ShootButton& button(Button which) const;
-
     /// Shows the alerts switch as it stands. A new player is not offered it yet.
     void checkAlertsSettings();
     /// Keeps the caption clear of its neighbours.
@@ -40,7 +38,7 @@ protected:
     void initWithParent() override;
 
 private:
-    bool touchBegan(Button which, engine::Vec2 location);
+    bool touchBegan(Button which, ShootButton& touched, engine::Vec2 location);
     void showSwitch(Button on, Button off, bool isOn);
     // Shooting the button that says "off" switches on.
     void saveSwitch(std::string_view key, Button on, Button off);
@@ -50,6 +48,8 @@ private:
     /// The member that holds a switch's button; null for the other buttons, which are only
     /// children of the page, under their tags.
     static SwitchButton switchButton(Button which);
+    /// One of the six buttons of the switches.
+    ShootButton& switchButtonOf(Button which) const;
 
     Button pressedTag = Button::SfxOn;
     bool acceptingTouches = true;

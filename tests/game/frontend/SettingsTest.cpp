@@ -1,3 +1,4 @@
+#include "engine/text/Label.h"
 #include "game/frontend/FrontEndScene.h"
 #include "game/frontend/SettingsLayer.h"
 #include "tests/game/GameTest.h"
@@ -51,6 +52,26 @@ TEST_F(SettingsPage, TheSwitchesActAtOnceAndAreKept) {
     open();
     for (const char* button : {"sfxOn", "musicOn", "alertsOff"})
         EXPECT_NE(game.findButton(button), nullptr) << button;
+}
+
+TEST_F(SettingsPage, EachCaptionStandsUnderItsButton) {
+    open({{SaveKey::singlePlayerRounds, 4}});
+    const auto labels = game.visibleNodes<engine::Label>();
+    for (const auto& [animation, key] : {std::pair{"stats", "STATS"},
+                                         {"credits", "CREDITS"},
+                                         {"sfxOn", "SFX"},
+                                         {"musicOn", "MUSIC"},
+                                         {"alertsOff", "ALERTS"}}) {
+        const ShootButton* button = game.findButton(animation);
+        ASSERT_NE(button, nullptr) << animation;
+        const auto caption = std::ranges::find(labels, text(key), &engine::Label::getString);
+        ASSERT_NE(caption, labels.end()) << key;
+        const engine::Rect below = onScreen(**caption);
+        const engine::Rect above = onScreen(*button);
+        EXPECT_NEAR(below.centre().x, above.centre().x, above.width / 2) << key;
+        EXPECT_LT(below.centre().y, above.centre().y) << key;
+        EXPECT_GT(below.top(), above.y - above.height / 2) << key;
+    }
 }
 
 TEST_F(SettingsPage, ASoundSwitchAsThePageGoesIsKept) {
