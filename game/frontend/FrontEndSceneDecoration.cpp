@@ -117,6 +117,13 @@ void FrontEndScene::updateCoinsLabelCentering(const Node& corner, const Node& he
         // A narrow window has no room for a long number, which straddles the corner instead.
         if (gameApp.coins >= smallestShrunkTotal)
             scaleBy(*coinsLabel, 0.8f);
+        // Seven digits would still reach the screen's edge: shrink them as long texts shrink.
+        const auto reachesTheEdge = [&] {
+            return x + 0.5f * widthOf(*coinsLabel) >
+                   visibleSize.width - 0.25f * heightOf(*coinsLabel);
+        };
+        while (x < visibleSize.width && reachesTheEdge())
+            scaleBy(*coinsLabel, 0.9f);
         coinsLabel->setAnchorPoint(anchor::middleLeft);
         x -= 0.5f * widthOf(*coinsLabel);
     }

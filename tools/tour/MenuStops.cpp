@@ -47,7 +47,7 @@ void showTitlePages(const Visit& visit) {
 
 void showWeaponPages(const Visit& visit) {
     GameHarness& game = visit.game;
-    game.restart({{SaveKey::coins, 123456}});
+    game.restart({{SaveKey::coins, 1234567}});
     shootPage(visit, WeaponSelectSingle, "weapons");
     game.selectItem(static_cast<int>(WeaponId::GoldenPistols));
     shootSettled(visit, "weapons-play");

@@ -157,6 +157,19 @@ void expectCoinOverTheC(const Sprite& coin, const Label& label) {
     EXPECT_GE(box.height, 0.95f * letter.height);
 }
 
+TEST(MenuCoinTotal, ASevenDigitOneKeepsClearOfTheEdgeOfANarrowScreen) {
+    for (const Size frame : {Size{1024, 768}, Size{2048, 1536}, Size{1280, 800}}) {
+        TestGame game({.frame = frame, .save = {{SaveKey::coins, 8888888}}});
+        for (const FrontEndStates page : {StoreHats, WeaponSelectSingle}) {
+            game.openPage(page);
+            const Rect label = onScreen(*game.menu().coinsLabel->baseLabel);
+            EXPECT_LE(label.right(), frame.width - 0.25f * label.height)
+                << frame.width << "x" << frame.height;
+            expectCoinOverTheC(*game.menu().coinIcon, *game.menu().coinsLabel->baseLabel);
+        }
+    }
+}
+
 class MenuScreens : public testing::TestWithParam<Screen> {};
 
 TEST_P(MenuScreens, EveryTextAndButtonStaysOnTheScreen) {
