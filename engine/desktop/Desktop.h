@@ -17,6 +17,11 @@ struct DesktopSettings {
 /// process's exit status, having said in one line why it could not start.
 int runOnDesktop(const DesktopSettings& settings, const StartHook& hook);
 
+/// Without a GPU, the window is drawn by a software rasteriser, which would take a thread for
+/// every core. Unless the user has set their number, it gets as many as keep the game at 60 Hz.
+/// Comes before the window.
+void limitRasteriserThreads();
+
 /// The desktop's renderer without a window or a display, for taking pictures.
 /// Throws `StartupError`.
 std::unique_ptr<Renderer> makeOffscreenRenderer();

@@ -1,6 +1,7 @@
 #include "engine/desktop/Window.h"
 
 #include "engine/core/Errors.h"
+#include "engine/desktop/Desktop.h"
 
 #include <string_view>
 
@@ -35,7 +36,17 @@ const char* videoDrivers(Window::Kind kind) {
 
 } // namespace
 
+void limitRasteriserThreads() {
+    // Measured on a 1280 x 720 frame: more threads spend more time passing work between them than
+    // they save, and fewer miss frames.
+    constexpr auto enough = "3";
+    constexpr int keepTheUsers = 0;
+    SDL_setenv("LP_NUM_THREADS", enough, keepTheUsers);
+}
+
 Window::VideoSystem::VideoSystem(Kind kind) {
+    if (kind == Kind::OnScreen)
+        limitRasteriserThreads();
     if (const char* drivers = videoDrivers(kind))
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // Signals are the host's business.
