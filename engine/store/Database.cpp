@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <utility>
 
 namespace engine {
@@ -17,6 +18,10 @@ std::string textOf(sqlite3_stmt* row, int column) {
 
 } // namespace
 
+bool meansAFullDisk(int systemError) {
+    return systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG;
+}
+
 void Database::Release::operator()(sqlite3* connection) const {
     sqlite3_close(connection);
 }
@@ -27,17 +32,24 @@ void Database::Release::operator()(sqlite3_stmt* statement) const {
 
 Database::Database(const std::string& path, Mode mode) {
     sqlite3* opened = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
+    const int flags = mode == Mode::Read     ? SQLITE_OPEN_READONLY
+                      : mode == Mode::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                             : SQLITE_OPEN_READWRITE;
     const int result = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
     connection.reset(opened);
     check(result);
+    // SQLite would quietly open a file that it may not write for reading alone.
+    if (mode != Mode::Read && sqlite3_db_readonly(opened, "main") == 1)
+        throw DatabaseError(sqlite3_errstr(SQLITE_READONLY), false);
     sqlite3_busy_timeout(opened, busyTimeoutMilliseconds);
     // Closing must leave the file as it is, for as long as it may turn out to be damaged.
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     if (mode == Mode::Create)
         execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
-    upsert = prepare("INSERT INTO prefs VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
+    if (mode != Mode::Read)
+        upsert =
+            prepare("INSERT INTO prefs VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
 }
 
 StoredValues Database::readAll() {
@@ -103,11 +115,19 @@ void Database::execute(const char* sql) {
 }
 
 void Database::check(int result) const {
+    // SQLite does not keep the system's error of every failed write, but nothing after it has
+    // failed since.
+    const int systemError = errno;
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
         return;
+    // SQLite calls some failures to write a full disk, and others an I/O error.
+    const int kind = result & 0xff; // Without the detail of an extended code.
+    if (kind == SQLITE_FULL ||
+        (kind == SQLITE_IOERR &&
+         (meansAFullDisk(sqlite3_system_errno(connection.get())) || meansAFullDisk(systemError))))
+        throw DatabaseError(fullDisk, false);
     // Our statements are fixed, so a plain error means that the table is not as we made it.
-    const bool damaged =
-        result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+    const bool damaged = kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB || kind == SQLITE_ERROR;
     throw DatabaseError(sqlite3_errmsg(connection.get()), damaged);
 }
 

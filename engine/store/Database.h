@@ -22,14 +22,21 @@ struct DatabaseError : std::runtime_error {
     bool damaged;
 };
 
+/// The reason given for every failure that comes from a full disk.
+inline constexpr const char* fullDisk = "the disk is full";
+/// Whether an `errno` says that a file may not grow.
+bool meansAFullDisk(int systemError);
+
 /// One SQLite file with the table of saved values. Every operation throws `DatabaseError`.
 class Database {
 public:
     enum class Mode {
         Existing, ///< Nothing is written to a file that does not hold the table.
         Create,
+        Read, ///< Only `readAll`.
     };
 
+    /// Refuses a file that it may not write, unless it is only to be read.
     Database(const std::string& path, Mode mode);
 
     StoredValues readAll();

@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -38,13 +40,27 @@ private:
     int descriptor;
 };
 
+void removeDatabase(const std::string& path) {
+    for (const std::string_view suffix : fileSuffixes)
+        fs::remove(path + std::string(suffix));
+}
+
 /// Makes a database under another name first, so that `path` is at all times whole.
 void replaceDatabase(const std::string& path, const StoredValues& values) {
     const std::string draft = path + ".new";
-    for (const std::string_view suffix : fileSuffixes)
-        fs::remove(draft + std::string(suffix));
-    Database(draft, Database::Mode::Create).write(values);
-    fs::rename(draft, path);
+    removeDatabase(draft);
+    try {
+        Database(draft, Database::Mode::Create).write(values);
+        fs::rename(draft, path);
+    } catch (const std::runtime_error&) {
+        removeDatabase(draft); // A full disk would keep what is left of it.
+        throw;
+    }
+}
+
+bool isEmpty(const std::string& path) {
+    std::error_code missing;
+    return fs::file_size(path, missing) == 0 || missing;
 }
 
 /// Copies a database, with its log, to the first free name of its kind.
@@ -52,10 +68,29 @@ std::string setAside(const std::string& path) {
     std::string name;
     for (int number = 1; name.empty() || fs::exists(name); ++number)
         name = path + ".damaged" + std::to_string(number);
-    for (const std::string_view suffix : fileSuffixes)
-        if (const std::string file = path + std::string(suffix); fs::exists(file))
-            fs::copy_file(file, name + std::string(suffix), fs::copy_options::overwrite_existing);
+    try {
+        for (const std::string_view suffix : fileSuffixes)
+            if (const std::string file = path + std::string(suffix); fs::exists(file))
+                fs::copy_file(file, name + std::string(suffix),
+                              fs::copy_options::overwrite_existing);
+    } catch (const fs::filesystem_error&) {
+        removeDatabase(name);
+        throw;
+    }
     return name;
+}
+
+/// The reason for a failure, in words for the player.
+std::string reasonFor(const std::runtime_error& error) {
+    const auto* fileError = dynamic_cast<const fs::filesystem_error*>(&error);
+    return fileError && meansAFullDisk(fileError->code().value()) ? fullDisk : error.what();
+}
+
+/// What SQLite makes beside a database that it could not open: it holds nothing.
+void removeEmptyLeftovers(const std::string& path) {
+    for (const std::string_view suffix : fileSuffixes)
+        if (const std::string file = path + std::string(suffix); !suffix.empty() && isEmpty(file))
+            fs::remove(file);
 }
 
 } // namespace
@@ -87,11 +122,14 @@ struct KeyValueStore::State {
     /// way must not look like a fresh install to the next start.
     void recover(const char* damage) {
         database.reset();
-        const std::string keptAs = setAside(savePath);
+        // An empty file holds nothing to keep.
+        const std::string found = isEmpty(savePath) ? "is empty"
+                                                    : "is damaged (" + std::string(damage) +
+                                                          "): kept as " + setAside(savePath);
         const std::optional<StoredValues> backup = readBackup();
         startOver(backup.value_or(StoredValues{}));
         load();
-        warn("%s is damaged (%s): kept as %s; %s", savePath.c_str(), damage, keptAs.c_str(),
+        warn("%s %s; %s", savePath.c_str(), found.c_str(),
              backup ? "going on from the backup" : "no usable backup, starting afresh");
     }
 
@@ -107,7 +145,7 @@ struct KeyValueStore::State {
         if (!fs::exists(backupPath))
             return std::nullopt;
         try {
-            return Database(backupPath, Database::Mode::Existing).readAll();
+            return Database(backupPath, Database::Mode::Read).readAll();
         } catch (const DatabaseError& error) {
             if (!error.damaged)
                 throw;
@@ -142,13 +180,18 @@ struct KeyValueStore::State {
     StoredValues changed;
 
     std::mutex backupMutex;
+
+    std::function<void()> tellOfFailure;
+    bool failing = false; ///< The last flush failed.
 };
 
 KeyValueStore::KeyValueStore(const std::string& folder) : state(std::make_unique<State>(folder)) {
     try {
         state->open();
     } catch (const std::runtime_error& error) {
-        throw StartupError("cannot open the save " + state->savePath + ": " + error.what());
+        state->database.reset();
+        removeEmptyLeftovers(state->savePath);
+        throw StartupError("cannot open the save " + state->savePath + ": " + reasonFor(error));
     }
 }
 
@@ -181,21 +224,35 @@ void KeyValueStore::setString(std::string_view key, std::string_view value) {
 }
 
 bool KeyValueStore::flush() {
-    const std::lock_guard lock(state->mutex);
+    std::unique_lock lock(state->mutex);
     if (state->changed.empty())
-        return true;
+        return !state->failing;
 
     try {
         state->database->write(state->changed);
     } catch (const DatabaseError& error) {
+        // Every change tries again, so only the first failure of a run is news.
+        if (std::exchange(state->failing, true))
+            return false;
         warn("%s cannot be written (%s); the changes are kept for the next try",
              state->savePath.c_str(), error.what());
+        const std::function<void()> tell = state->tellOfFailure;
+        lock.unlock();
+        if (tell)
+            tell();
         return false;
     }
     for (auto& [key, value] : state->changed)
         state->flushed.insert_or_assign(key, std::move(value));
     state->changed.clear();
+    if (std::exchange(state->failing, false))
+        log("%s is written again", state->savePath.c_str());
     return true;
+}
+
+void KeyValueStore::whenWritesFail(std::function<void()> tell) {
+    const std::lock_guard lock(state->mutex);
+    state->tellOfFailure = std::move(tell);
 }
 
 bool KeyValueStore::backUp() {

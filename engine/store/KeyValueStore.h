@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,7 +13,7 @@ namespace engine {
 class KeyValueStore {
 public:
     /// A damaged save is set aside and its backup takes its place. Throws `StartupError` when the
-    /// folder is in use or the save cannot be opened.
+    /// folder is in use or the save cannot be opened or written.
     explicit KeyValueStore(const std::string& folder);
     /// Flushes.
     ~KeyValueStore();
@@ -26,8 +27,12 @@ public:
     void setString(std::string_view key, std::string_view value);
 
     /// Writes all changes in one transaction; once it has returned true, a killed process loses
-    /// nothing. A failure is logged, and the changes are tried again at the next flush.
+    /// nothing. A failure is logged, and the changes are tried again at the next flush. False
+    /// also when nothing has changed since a flush that failed.
     bool flush();
+    /// `tell` runs, on the thread that flushed, when a flush fails after one that did not. The
+    /// folder may be read-only, full, or gone.
+    void whenWritesFail(std::function<void()> tell);
 
     /// Replaces "save.bak" with what has been flushed. It waits for the disk, so it belongs on a
     /// thread other than the game's, which it does not hold up.

@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <filesystem>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -17,6 +19,7 @@ namespace engine {
 namespace {
 
 using namespace testing;
+namespace fs = std::filesystem;
 
 class Store : public Test {
 protected:
@@ -87,7 +90,7 @@ TEST_F(Store, SetsADamagedSaveAsideAndGoesOnFromTheBackup) {
     const std::string whole = folder.read("save.db");
     const std::size_t page = 4096;
     const std::string damages[] = {
-        "no database at all, but long enough to be taken for one", "", whole.substr(0, page + 100),
+        "no database at all, but long enough to be taken for one", whole.substr(0, page + 100),
         whole.substr(0, whole.size() - page) + std::string(page, '\xff')};
     int number = 0;
     for (const std::string& damaged : damages) {
@@ -97,6 +100,20 @@ TEST_F(Store, SetsADamagedSaveAsideAndGoesOnFromTheBackup) {
         EXPECT_THAT(log.takeWarnings(), ElementsAre(HasSubstr(keptAs)));
         EXPECT_TRUE(folder.read(keptAs) == damaged) << keptAs;
     }
+}
+
+TEST_F(Store, AnEmptySaveHoldsNothingToKeep) {
+    {
+        KeyValueStore store = open();
+        store.setInt("coins", 50);
+        store.flush();
+        ASSERT_TRUE(store.backUp());
+    }
+    folder.write("save.db", "");
+    EXPECT_EQ(open().getInt("coins"), 50);
+    EXPECT_THAT(log.takeWarnings(), ElementsAre(AllOf(HasSubstr("save.db is empty"),
+                                                      HasSubstr("going on from the backup"))));
+    EXPECT_FALSE(fs::exists(folder / "save.db.damaged1"));
 }
 
 TEST_F(Store, WithADamagedBackupTooItStartsAfreshAndKeepsBoth) {
@@ -109,9 +126,11 @@ TEST_F(Store, WithADamagedBackupTooItStartsAfreshAndKeepsBoth) {
     EXPECT_EQ(folder.read("save.bak.damaged1"), "the backup, no better");
 }
 
-TEST_F(Store, OnAFullDiskAWriteIsLoggedKeptAndTriedAgain) {
+TEST_F(Store, OnAFullDiskAWriteIsLoggedOnceKeptAndTriedAgain) {
     {
         KeyValueStore store = open();
+        int failures = 0;
+        store.whenWritesFail([&] { ++failures; });
         store.setInt("coins", 1);
         store.flush();
         store.backUp();
@@ -120,34 +139,97 @@ TEST_F(Store, OnAFullDiskAWriteIsLoggedKeptAndTriedAgain) {
             const FullDisk full;
             store.setInt("coins", 2);
             EXPECT_FALSE(store.flush());
+            store.setInt("coins", 3);
+            EXPECT_FALSE(store.flush());
             EXPECT_FALSE(store.backUp());
         }
-        EXPECT_THAT(log.takeWarnings(), ElementsAre(HasSubstr("save.db cannot be written"),
+        EXPECT_THAT(log.takeWarnings(), ElementsAre(AllOf(HasSubstr("save.db cannot be written"),
+                                                          HasSubstr("the disk is full")),
                                                     HasSubstr("save.bak cannot be written")));
-        EXPECT_EQ(store.getInt("coins"), 2);
+        EXPECT_EQ(failures, 1);
+        EXPECT_EQ(store.getInt("coins"), 3);
         EXPECT_TRUE(folder.read("save.bak") == backup);
         EXPECT_TRUE(store.flush());
-    }
-    {
+        EXPECT_THAT(log.takeDebugLines(), Contains(HasSubstr("save.db is written again")));
+
+        // A second time the disk fills is news again.
         const FullDisk full;
-        EXPECT_THAT(refusal(), HasSubstr("cannot open the save"));
+        store.setInt("coins", 4);
+        EXPECT_FALSE(store.flush());
+        EXPECT_EQ(failures, 2);
+        EXPECT_FALSE(store.flush()) << "nothing new, but still not saved";
+        log.takeWarnings();
     }
-    EXPECT_EQ(open().getInt("coins"), 2);
+    EXPECT_EQ(open().getInt("coins"), 4) << "the store flushes as it closes";
 }
 
-TEST_F(Store, InAReadOnlyFolderItSaysSoAndChangesNothing) {
-    open().setInt("coins", 5);
-    chmod(folder.path().c_str(), 0555);
-    // The administrator may write anywhere, so the test gives up that right for a moment.
-    constexpr uid_t nobody = 65534;
-    const bool administrator = geteuid() == 0;
-    ASSERT_TRUE(!administrator || seteuid(nobody) == 0);
-    const std::string message = refusal();
-    ASSERT_TRUE(!administrator || seteuid(0) == 0);
-    chmod(folder.path().c_str(), 0700);
+/// The files of the folder that are empty.
+std::vector<std::string> emptyFiles(const support::TemporaryFolder& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& file : fs::directory_iterator(folder.path()))
+        if (file.is_regular_file() && file.file_size() == 0)
+            names.push_back(file.path().filename());
+    return names;
+}
 
-    EXPECT_THAT(message, AllOf(HasSubstr("cannot open the save"), HasSubstr("readonly")));
-    EXPECT_EQ(open().getInt("coins"), 5);
+TEST_F(Store, OnAFullDiskAtStartItSaysSoAndLeavesNothingEmpty) {
+    const auto killedWhileWriting = [this] {
+        if (fork() == 0) {
+            auto* store = new KeyValueStore(folder.path()); // Never closed.
+            store->setInt("coins", 7);
+            store->flush();
+            std::_Exit(0);
+        }
+        wait(nullptr);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+    } starts[] = {
+        {"a first start", [] {}},
+        {"a save that was closed", [this] { open().setInt("coins", 7); }},
+        {"a save whose writer was killed", killedWhileWriting},
+        {"an empty save", [this] { folder.write("save.db", ""); }},
+        {"a damaged save", [this] { folder.write("save.db", "no database at all, but long"); }},
+    };
+    for (const auto& [name, prepare] : starts) {
+        fs::remove_all(folder.path());
+        fs::create_directory(folder.path());
+        prepare();
+        const auto emptyBefore = emptyFiles(folder);
+        {
+            const FullDisk full;
+            EXPECT_THAT(refusal(),
+                        AllOf(HasSubstr("cannot open the save"), HasSubstr("the disk is full")))
+                << name;
+        }
+        EXPECT_EQ(emptyFiles(folder), emptyBefore) << name;
+        log.takeWarnings();
+    }
+}
+
+TEST_F(Store, AReadOnlyFolderOrSaveIsRefusedAndLeftAsItWas) {
+    const struct {
+        mode_t folder;
+        mode_t save;
+    } cases[] = {{0555, 0644}, {0777, 0444}};
+    for (const auto& [folderMode, saveMode] : cases) {
+        open().setInt("coins", 5);
+        chmod(folder.path().c_str(), folderMode);
+        chmod((folder / "save.db").c_str(), saveMode);
+        // The administrator may write anywhere, so the test gives up that right for a moment.
+        constexpr uid_t nobody = 65534;
+        const bool administrator = geteuid() == 0;
+        ASSERT_TRUE(!administrator || seteuid(nobody) == 0);
+        const std::string message = refusal();
+        ASSERT_TRUE(!administrator || seteuid(0) == 0);
+        chmod(folder.path().c_str(), 0700);
+        chmod((folder / "save.db").c_str(), 0644);
+
+        EXPECT_THAT(message, AllOf(HasSubstr("cannot open the save"), HasSubstr("readonly")))
+            << std::oct << saveMode;
+        EXPECT_EQ(open().getInt("coins"), 5);
+    }
 }
 
 /// Counts upwards in two keys, and reports each number that it has flushed.
