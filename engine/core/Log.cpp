@@ -1,10 +1,14 @@
 #include "engine/core/Log.h"
 
-#include <algorithm>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <utf8.h>
+
 #include <array>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
+#include <string>
 
 namespace engine {
 namespace {
@@ -15,16 +19,52 @@ constexpr std::array prefixes{"", "warning: ", "error: "}; ///< By level.
 std::mutex sinkMutex;
 LogSink currentSink;
 
+constexpr char replacement = '?';
+
+bool isPrintable(char32_t character) {
+    return character >= ' ' && character != 0x7f && (character < 0x80 || character >= 0xa0);
+}
+
+/// A line that a terminal shows as it is: names and reasons often quote a damaged file, so every
+/// byte that is not part of a printable UTF-8 character becomes a question mark. A character cut
+/// off at the end of the line goes.
+std::string printable(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    const char* const end = text.data() + text.size();
+    for (const char* at = text.data(); at != end;) {
+        const char* start = at;
+        try {
+            const char32_t character = utf8::next(at, end);
+            if (character == '\n' || character == '\r' || character == '\t')
+                line += ' ';
+            else if (isPrintable(character))
+                line.append(start, at);
+            else
+                line += replacement;
+        } catch (const utf8::not_enough_room&) {
+            if (text.size() + 1 >= longestLine)
+                break;
+            line += replacement;
+            at = start + 1;
+        } catch (const utf8::exception&) {
+            line += replacement;
+            at = start + 1;
+        }
+    }
+    return line;
+}
+
 [[gnu::format(printf, 2, 0)]] void write(LogLevel level, const char* format, va_list arguments) {
-    std::array<char, longestLine> line{};
-    std::vsnprintf(line.data(), line.size(), format, arguments);
-    std::ranges::replace(line, '\n', ' ');
+    std::array<char, longestLine> buffer{};
+    std::vsnprintf(buffer.data(), buffer.size(), format, arguments);
+    const std::string line = printable(buffer.data());
 
     const std::lock_guard lock(sinkMutex);
     if (currentSink)
-        currentSink(level, line.data());
+        currentSink(level, line);
     else
-        std::fprintf(stderr, "%s%s\n", prefixes[static_cast<std::size_t>(level)], line.data());
+        std::fprintf(stderr, "%s%s\n", prefixes[static_cast<std::size_t>(level)], line.c_str());
 }
 
 } // namespace
@@ -48,6 +88,32 @@ void error(const char* format, ...) {
     va_start(arguments, format);
     write(LogLevel::Error, format, arguments);
     va_end(arguments);
+}
+
+std::string setStandardErrorAside(const std::function<void()>& work) {
+    const std::lock_guard lock(sinkMutex);
+    // A file rather than a pipe, which would block a writer that filled it.
+    const int aside = memfd_create("standard error", MFD_CLOEXEC);
+    const int usual = dup(STDERR_FILENO);
+    if (aside < 0 || usual < 0) {
+        for (const int descriptor : {aside, usual})
+            if (descriptor >= 0)
+                close(descriptor);
+        work();
+        return {};
+    }
+    std::fflush(stderr);
+    dup2(aside, STDERR_FILENO);
+    work();
+    std::fflush(stderr);
+    dup2(usual, STDERR_FILENO);
+    close(usual);
+
+    std::string text(static_cast<std::size_t>(lseek(aside, 0, SEEK_END)), '\0');
+    const ssize_t read = pread(aside, text.data(), text.size(), 0);
+    text.resize(read > 0 ? static_cast<std::size_t>(read) : 0);
+    close(aside);
+    return text;
 }
 
 void setLogSink(LogSink sink) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -18,6 +19,10 @@ namespace engine {
 
 enum class LogLevel { Debug, Warning, Error };
 using LogSink = std::function<void(LogLevel, std::string_view line)>;
+
+/// Runs `work`, which must not log, while what it writes to the standard error goes aside, and
+/// gives that text. For libraries that talk there of their own accord; the log waits meanwhile.
+std::string setStandardErrorAside(const std::function<void()>& work);
 
 /// Redirects the log; an empty sink restores the standard error. The sink is never called from two
 /// threads at once.

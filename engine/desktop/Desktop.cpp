@@ -6,6 +6,7 @@
 #include "engine/desktop/Events.h"
 #include "engine/desktop/SdlRenderer.h"
 #include "engine/desktop/SdlSoundDevice.h"
+#include "engine/store/KeyValueStore.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -69,7 +70,8 @@ int runOnDesktop(const DesktopSettings& settings, const StartHook& hook) {
         if (settings.onFirstFrame)
             settings.onFirstFrame();
         runFrames(engine);
-        return EXIT_SUCCESS;
+        // What the store could not write is lost with the process; its status tells.
+        return engine.store().flush() ? EXIT_SUCCESS : unsavedExitStatus;
     } catch (const StartupError& error) {
         std::fprintf(stderr, "%s: %s\n", settings.title.c_str(), error.what());
         return EXIT_FAILURE;

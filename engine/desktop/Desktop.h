@@ -13,6 +13,9 @@ struct DesktopSettings {
     std::function<void()> onFirstFrame;
 };
 
+/// The exit status of a game whose last save failed.
+constexpr int unsavedExitStatus = 3;
+
 /// Runs the game in a window until it ends; the calling thread becomes the game thread. Returns the
 /// process's exit status, having said in one line why it could not start.
 int runOnDesktop(const DesktopSettings& settings, const StartHook& hook);

@@ -21,6 +21,30 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.f, 1.f) * headroom * MIX_MAX_VOLUME);
 }
 
+/// What the decoder wrote of its first complaint, without its labels.
+std::string firstComplaint(std::string_view chatter) {
+    std::string_view line = chatter.substr(0, chatter.find('\n'));
+    if (line.starts_with('['))
+        line.remove_prefix(std::min(line.size(), line.find("] ") + 2));
+    for (const std::string_view label : {"Note: ", "Warning: ", "error: "})
+        if (line.starts_with(label))
+            line.remove_prefix(label.size());
+    return std::string(line);
+}
+
+/// Decodes a whole file, which also tells whether it is damaged: the decoder goes over damage,
+/// and only its own lines on the standard error say so. Those stay out of the log.
+Owned<Mix_Chunk, Mix_FreeChunk> decodeWhole(const std::string& path) {
+    Owned<Mix_Chunk, Mix_FreeChunk> decoded;
+    const std::string chatter =
+        setStandardErrorAside([&] { decoded.reset(Mix_LoadWAV(path.c_str())); });
+    if (!decoded)
+        throw AssetError(Mix_GetError());
+    if (!chatter.empty())
+        throw AssetError("damaged: " + firstComplaint(chatter));
+    return decoded;
+}
+
 } // namespace
 
 void SdlSoundDevice::open() {
@@ -59,9 +83,7 @@ void SdlSoundDevice::play(SoundId id, const std::string& path, bool loop, float 
 Mix_Chunk* SdlSoundDevice::effect(const std::string& path) {
     auto& decoded = effects[path];
     if (!decoded)
-        decoded.reset(Mix_LoadWAV(path.c_str()));
-    if (!decoded)
-        throw AssetError(Mix_GetError());
+        decoded = decodeWhole(path);
     return decoded.get();
 }
 
@@ -77,6 +99,12 @@ void SdlSoundDevice::playEffect(SoundId id, const std::string& path, float volum
 }
 
 void SdlSoundDevice::playMusic(SoundId id, const std::string& path, float volume) {
+    // Music is decoded as it plays, where damage would reach the log; so each piece is heard
+    // through once before it is first played.
+    if (!checkedMusic.contains(path)) {
+        decodeWhole(path);
+        checkedMusic.insert(path);
+    }
     music.reset(Mix_LoadMUS(path.c_str()));
     Mix_VolumeMusic(mixerVolume(volume));
     if (!music || Mix_PlayMusic(music.get(), forEver) != 0)

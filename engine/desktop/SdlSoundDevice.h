@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <unordered_set>
 
 namespace engine {
 
@@ -42,6 +43,7 @@ private:
     StringMap<Owned<Mix_Chunk, Mix_FreeChunk>> effects;
     std::array<SoundId, channelCount> channelSounds{};
     Owned<Mix_Music, Mix_FreeMusic> music;
+    std::unordered_set<std::string> checkedMusic; ///< Whole.
     SoundId musicId = noSound;
 };
 

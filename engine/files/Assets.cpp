@@ -15,12 +15,14 @@ std::shared_ptr<Texture> Assets::texture(std::string_view file) {
 }
 
 void Assets::addSpriteSheet(std::string_view file) {
-    load<const SpriteSheet>(file, [&] {
+    const auto sheet = load<const SpriteSheet>(file, [&] {
         auto sheet = std::make_shared<const SpriteSheet>(readSpriteSheet(file));
         for (const SpriteFrame& frame : sheet->frames)
             sheetFrames[frame.name] = std::shared_ptr<const SpriteFrame>(sheet, &frame);
         return sheet;
     });
+    if (!sheet || sheet->frames.empty())
+        sheetFailed = true;
 }
 
 std::shared_ptr<const SpriteFrame> Assets::spriteFrame(std::string_view name) {
@@ -28,6 +30,9 @@ std::shared_ptr<const SpriteFrame> Assets::spriteFrame(std::string_view name) {
         return inSheet->second;
 
     return load<const SpriteFrame>(name, [&]() -> std::shared_ptr<const SpriteFrame> {
+        // Its sheet's line has said why, and a line for each of its frames would bury that one.
+        if (sheetFailed && !files.find(name))
+            return nullptr;
         std::shared_ptr<Texture> image = texture(name);
         if (!image)
             return nullptr;

@@ -22,7 +22,8 @@ public:
     /// Makes the frames of a sheet's property list known. Adding a sheet again costs nothing.
     void addSpriteSheet(std::string_view file);
 
-    /// The sheet frame of that name, else the whole image file.
+    /// The sheet frame of that name, else the whole image file. Once a sheet has failed, a frame
+    /// that is neither gives null without a line of its own.
     std::shared_ptr<const SpriteFrame> spriteFrame(std::string_view name);
 
     /// The cached `T` of `file`, made on the first request by `read()`, which returns a pointer
@@ -44,6 +45,7 @@ private:
     Renderer& renderer;
     std::unordered_map<std::type_index, StringMap<std::shared_ptr<void>>> caches;
     StringMap<std::shared_ptr<const SpriteFrame>> sheetFrames;
+    bool sheetFailed = false; ///< Some sheet's frames are unknown.
 };
 
 } // namespace engine

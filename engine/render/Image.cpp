@@ -9,20 +9,37 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <fstream>
 
 namespace engine {
 namespace {
 
-/// As much as any renderer takes; it keeps a nonsensical header from exhausting memory.
-constexpr std::uint32_t longestSide = 16384;
+/// The largest page that the asset baker makes. A larger picture is no asset of ours, and could
+/// take gigabytes once decoded.
+constexpr std::uint32_t longestSide = 2048;
 
 /// Maps the pixels of a large picture straight from the system. The heap would keep them once they
 /// are freed, and would take longer to touch them, 4 KiB at a time, than decoding them does.
 class PixelMemory : public std::pmr::memory_resource {
     static constexpr std::size_t largePicture = 1 << 20;
 
+public:
+    /// The bytes of all pictures now in memory.
+    std::size_t inUse() const { return used; }
+
+private:
     void* do_allocate(std::size_t bytes, std::size_t /*alignment*/) override {
+        used += bytes;
+        try {
+            return allocate(bytes);
+        } catch (const std::bad_alloc&) {
+            used -= bytes;
+            throw;
+        }
+    }
+
+    static void* allocate(std::size_t bytes) {
         if (bytes < largePicture)
             return ::operator new(bytes);
         void* memory =
@@ -34,6 +51,7 @@ class PixelMemory : public std::pmr::memory_resource {
     }
 
     void do_deallocate(void* memory, std::size_t bytes, std::size_t /*alignment*/) override {
+        used -= bytes;
         if (bytes < largePicture)
             ::operator delete(memory);
         else
@@ -43,6 +61,8 @@ class PixelMemory : public std::pmr::memory_resource {
     bool do_is_equal(const memory_resource& other) const noexcept override {
         return this == &other;
     }
+
+    std::atomic<std::size_t> used = 0;
 };
 
 PixelMemory pixelMemory;
@@ -56,8 +76,11 @@ struct Png : png_image {
 };
 
 PixelSize checkedSize(std::uint32_t width, std::uint32_t height) {
-    if (std::min(width, height) == 0 || std::max(width, height) > longestSide)
+    if (std::min(width, height) == 0)
         throw AssetError("the image has an impossible size");
+    if (std::max(width, height) > longestSide)
+        throw AssetError("the image is " + std::to_string(width) + " x " + std::to_string(height) +
+                         " pixels, more than " + std::to_string(longestSide) + " on a side");
     return {static_cast<int>(width), static_cast<int>(height)};
 }
 
@@ -94,7 +117,13 @@ Image readPng(const std::string& path) {
     Png png;
     if (!png_image_begin_read_from_file(&png, path.c_str()))
         throw AssetError(png.message);
-    Image image(checkedSize(png.width, png.height));
+    const PixelSize size = checkedSize(png.width, png.height);
+    // Pages decode side by side, and each waits in memory for its turn to be drawn.
+    const std::size_t bytes = sizeof(Premultiplied) * size.width * size.height;
+    if (pixelMemory.inUse() + bytes > decodedPictureBudget)
+        throw AssetError("the pictures in memory would take more than " +
+                         std::to_string(decodedPictureBudget >> 20) + " MiB");
+    Image image(size);
     png.format = PNG_FORMAT_RGBA;
     if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr))
         throw AssetError(png.message);

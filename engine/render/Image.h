@@ -25,7 +25,12 @@ struct Image {
     std::pmr::vector<Premultiplied> pixels;
 };
 
-// PNG files hold straight alpha. The readers throw `AssetError`.
+/// Twice what all the pages of the largest screens take together. A picture whose decoding would
+/// take the pictures in memory past it is refused.
+inline constexpr std::size_t decodedPictureBudget = std::size_t{512} << 20;
+
+// PNG files hold straight alpha. The readers throw `AssetError`, also for a picture with a side
+// longer than any page of the baker's.
 PixelSize readPngSize(const std::string& path);
 Image readPng(const std::string& path);
 /// Logs and returns false when the file cannot be written.

@@ -18,6 +18,7 @@ using engine::Engine;
 GameApp::GameApp() : store(Engine::get().store()) {}
 
 GameApp::~GameApp() {
+    store.whenWritesFail(nullptr);
     Engine::get().audio().end();
 }
 
@@ -33,6 +34,9 @@ bool GameApp::launch() {
     Engine::get().setFrameInterval(1.0 / 60);
     applyScreenProfile();
 
+    // The store tells whichever thread flushed, so the news crosses to the game thread.
+    store.whenWritesFail(
+        [] { Engine::get().runOnGameThread([] { GameApp::get().saveCannotBeWritten(); }); });
     initialiseSaveFile();
     populateStore();
     populateThiefPool();

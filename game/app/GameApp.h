@@ -71,6 +71,11 @@ public:
     void googleBackup();
     /// Adds to a stored integer, without flushing, and returns the sum.
     int addToStoredCount(std::string_view key, int amount = 1);
+    /// The save has begun to fail: the player hears of it once, on the menu, where no round can be
+    /// lost to a popup, and the store goes on trying at every change.
+    void saveCannotBeWritten();
+    /// Shows that notice if one is due and the menu is on show.
+    void showSaveNotice();
 
     // The profile. Every change is saved at once.
     /// A negative amount pays a price, which the caller has checked.
@@ -234,6 +239,7 @@ public:
     bool showTutorial = false;
     bool onlineMatchNext = false;
     bool showOfflineMessage = false;
+    bool saveNoticeDue = false;
     int consecutiveGames = 0;
     int roundsSinceVideo = 0;
     std::vector<std::string> brOptionsVec; ///< Empty until the first battle royale.

@@ -90,6 +90,8 @@ bool FrontEndScene::init() {
     gameApp.checkDailyStreak();
     if (std::exchange(gameApp.showOfflineMessage, false))
         showInternetRequiredMessage();
+    // Only a running scene takes popups.
+    scheduleOnce(&FrontEndScene::showSaveNotice, 0);
     return true;
 }
 
@@ -182,6 +184,10 @@ void FrontEndScene::internetCheck(float) {
 
 void FrontEndScene::showInternetRequiredMessage() {
     CrossPlat::showOfflineMessage();
+}
+
+void FrontEndScene::showSaveNotice(float) {
+    gameApp.showSaveNotice();
 }
 
 } // namespace quorrin

@@ -76,6 +76,8 @@ public:
     void openOrletLink();
     void internetCheck(float);
     void showInternetRequiredMessage();
+    /// One that waited, perhaps through a round, for the menu.
+    void showSaveNotice(float);
     void openQuestsClosed(float);
     void notificationSettingsChanged();
 

@@ -78,6 +78,8 @@ void showRewards(const Visit& visit) {
     shootPopup(visit, "reward-offer");
     app.watchedExpRV();
     shootPopup(visit, "reward-doubled");
+    app.saveCannotBeWritten();
+    shootPopup(visit, "save-failed");
 }
 
 void showLongTexts(const Visit& visit) {

@@ -1,14 +1,18 @@
 #include "engine/desktop/Desktop.h"
+#include "engine/core/Errors.h"
 
 #include "engine/files/Files.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/scene/LineDrawing.h"
 #include "engine/scene/Sprite.h"
+#include "engine/store/KeyValueStore.h"
 #include "tests/engine/EngineTest.h"
+#include "tests/support/engine/FullDisk.h"
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 namespace engine {
@@ -100,8 +104,12 @@ TEST_F(Drawing, ABadImageIsLoggedOnceAndDrawsNothing) {
     garbled.at(garbled.find("IDAT") + 10) ^= 0x55;
     assets.write("garbled.png", garbled);
 
-    for (const char* name :
-         {"absent.png", "empty.png", "text.png", "cut.png", "huge.png", "garbled.png"}) {
+    // Larger than any page of the baker's, though well-formed.
+    writeImage("wide.png", {2049, 1}, red);
+    writeImage("tall.png", {1, 2049}, red);
+
+    for (const char* name : {"absent.png", "empty.png", "text.png", "cut.png", "huge.png",
+                             "garbled.png", "wide.png", "tall.png"}) {
         add<Sprite>(name);
         add<Sprite>(name);
         EXPECT_EQ(pixelAt(5, 5), nothing) << name;
@@ -109,22 +117,47 @@ TEST_F(Drawing, ABadImageIsLoggedOnceAndDrawsNothing) {
     }
 }
 
+TEST_F(Drawing, ThePicturesInMemoryHaveABudget) {
+    writeImage("page.png", {2048, 2048}, red);
+    const std::string page = assets / "page.png";
+    EXPECT_EQ(readPng(page).size.width, 2048);
+    {
+        const int rows = static_cast<int>(decodedPictureBudget / sizeof(Premultiplied) / 2048);
+        const Image nearlyAll({2048, rows - 1});
+        EXPECT_THAT([&] { readPng(page); },
+                    ThrowsMessage<AssetError>(HasSubstr("would take more than 512 MiB")));
+    }
+    EXPECT_EQ(readPng(page).size.width, 2048);
+}
+
 /// Plays one sound as it launches, and ends at once.
 class Jukebox : public Application {
     bool launch() override {
         for (const bool loop : {false, true})
-            for (const char* file : {"noise.mp3", "noise.mp3", "empty.mp3"})
+            for (const char* file :
+                 {"noise.mp3", "noise.mp3", "empty.mp3", "damaged.mp3", "cut.mp3"})
                 Engine::get().audio().play(file, loop, 1);
         Engine::get().end();
         return true;
     }
 };
 
+/// Saves a change as it launches, on a disk that is full from then on, and ends at once.
+class Saver : public Application {
+    bool launch() override {
+        Engine::get().store().setInt("coins", 1);
+        static support::FullDisk full; // To the end of the process.
+        Engine::get().end();
+        return true;
+    }
+};
+
+template <class Game = Jukebox>
 [[noreturn]] void exitAsTheDesktopDoes(const support::TemporaryFolder& folder) {
     DesktopSettings settings;
     settings.engine = {folder.path(), folder.path(), {}};
     settings.title = "Game";
-    std::_Exit(runOnDesktop(settings, [] { return std::make_unique<Jukebox>(); }));
+    std::_Exit(runOnDesktop(settings, [] { return std::make_unique<Game>(); }));
 }
 
 TEST(Desktop, TheSoftwareRasteriserGetsAFewThreadsUnlessTheUserHasSetTheirNumber) {
@@ -157,10 +190,28 @@ TEST(DesktopDeathTest, LogsEachMalformedSoundOnceAndGoesOn) {
     const support::TemporaryFolder folder;
     folder.write("noise.mp3", std::string(5000, 'x'));
     folder.write("empty.mp3", "");
+    // The decoder goes over such damage and talks of it, at length, where the log goes.
+    std::ifstream baked(support::bakedAssets() + "/sfx/DMR1.mp3", std::ios::binary);
+    std::string sound{std::istreambuf_iterator<char>(baked), {}};
+    ASSERT_GT(sound.size(), 1000u);
+    folder.write("cut.mp3", sound.substr(0, sound.size() / 2));
+    for (std::size_t at = sound.size() / 4; at < sound.size() * 3 / 4; at += 7)
+        sound[at] = static_cast<char>(at * 31);
+    folder.write("damaged.mp3", sound);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     EXPECT_EXIT(exitAsTheDesktopDoes(folder), ExitedWithCode(EXIT_SUCCESS),
-                "^warning: noise.mp3: [^\n]*\nwarning: empty.mp3: [^\n]*\n$");
+                "^warning: noise.mp3: [^\n]*\nwarning: empty.mp3: [^\n]*\n"
+                "warning: damaged.mp3: damaged: [^\n]*\nwarning: cut.mp3: damaged: [^\n]*\n$");
+}
+
+TEST(DesktopDeathTest, SaysInItsStatusThatTheLastSaveFailed) {
+    const support::TemporaryFolder folder;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Its warning cannot be seen, as the standard error is a file here.
+    EXPECT_EXIT(exitAsTheDesktopDoes<Saver>(folder), ExitedWithCode(unsavedExitStatus), "");
+    EXPECT_EQ(KeyValueStore(folder.path()).getInt("coins", -1), -1);
 }
 
 } // namespace

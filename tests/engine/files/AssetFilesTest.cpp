@@ -145,5 +145,18 @@ TEST_F(AssetFiles, NonsenseGivesOneLineAndAnEmptyNode) {
     }
 }
 
+TEST_F(AssetFiles, TheFramesOfADamagedSheetHaveNoLinesOfTheirOwn) {
+    std::string lostPage = goodFiles.at("sheet");
+    lostPage.replace(lostPage.find("page.png"), 8, "lost.png");
+    assets.write("lost.sheet", lostPage);
+    assets.write("cut.sheet", goodFiles.at("sheet").substr(0, 100));
+    for (const std::string blamed : {"lost.png", "cut.sheet"}) {
+        use(blamed == "lost.png" ? "lost.sheet" : blamed);
+        for (const char* frame : {"dot", "dash", "dot"})
+            add<Sprite>(frame);
+        EXPECT_THAT(warnings(), testing::ElementsAre(testing::StartsWith(blamed)));
+    }
+}
+
 } // namespace
 } // namespace engine

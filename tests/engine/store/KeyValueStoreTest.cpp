@@ -1,15 +1,14 @@
 #include "engine/store/KeyValueStore.h"
 
 #include "engine/core/Errors.h"
+#include "tests/support/engine/FullDisk.h"
 #include "tests/support/engine/LogCapture.h"
 #include "tests/support/engine/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -19,6 +18,7 @@ namespace engine {
 namespace {
 
 using namespace testing;
+using support::FullDisk;
 namespace fs = std::filesystem;
 
 class Store : public Test {
@@ -38,24 +38,6 @@ protected:
 
     support::TemporaryFolder folder;
     support::LogCapture log;
-};
-
-/// While this lives, no file of the process can grow.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit none{0, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, usualHandler);
-    }
-
-private:
-    rlimit usual{};
-    void (*usualHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
 TEST_F(Store, KeepsEachTypeAndGivesTheFallbackForAnother) {

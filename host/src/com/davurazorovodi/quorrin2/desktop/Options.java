@@ -36,6 +36,9 @@ public final class Options {
           --players N                  the players of a match in that room, 2 to 4 (default 2)
           --join-room ADDRESS:PORT     play online matches in another player's room
           --help                       show this text
+
+        Exit status: 0, or 1 when the game cannot start, 2 for a bad option, and 3 when
+        the last save failed.
         """;
 
     private static final int MIN_SIDE = 200;

@@ -1,0 +1,35 @@
+#include "engine/core/Log.h"
+#include "tests/support/engine/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Log, ALineIsPrintableUtf8WhateverTheFileGaveIt) {
+    support::LogCapture log;
+    const struct {
+        std::string given;
+        std::string logged;
+    } cases[] = {
+        {"plain, with \"quotes\" and 100%", "plain, with \"quotes\" and 100%"},
+        {"k\xc3\xa4se, \xe8\xaa\xad\xe3\x81\xbf and \xf0\x9f\x99\x82",
+         "k\xc3\xa4se, \xe8\xaa\xad\xe3\x81\xbf and \xf0\x9f\x99\x82"},
+        {"bad \xff\xfe bytes", "bad ?? bytes"},
+        {"cut \xe8\xaa in two", "cut ?? in two"},
+        {"an escape \x1b[31mred\x1b[0m, a bell \x07, a tab\tand\r\na line",
+         "an escape ?[31mred?[0m, a bell ?, a tab and  a line"},
+        {"a hidden \xc2\x9b control", "a hidden ? control"},
+        {"long" + std::string(2000, '.'), "long" + std::string(1019, '.')},
+        {std::string(1022, '.') + "\xe8\xaa\xad", std::string(1022, '.')},
+    };
+    for (const auto& [given, logged] : cases) {
+        warn("%s", given.c_str());
+        EXPECT_THAT(log.takeWarnings(), ElementsAre(logged));
+    }
+}
+
+} // namespace
+} // namespace engine
