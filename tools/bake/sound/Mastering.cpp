@@ -7,7 +7,9 @@
 #include <array>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <stdexcept>
+#include <string_view>
 
 namespace bake {
 namespace {
@@ -43,6 +45,44 @@ Channels limited(Channels channels, double gain) {
                 static_cast<float>(ceiling * driven / std::sqrt(std::sqrt(1 + square * square)));
         }
     return channels;
+}
+
+/// Samples of a loop that the encoder hears beyond each of its ends: two frames, so that the
+/// encoder's look-ahead and the decoder's overlap both fall on music.
+constexpr std::size_t loopContext = 2304;
+
+std::uint16_t crc16(std::span<const unsigned char> bytes) {
+    std::uint16_t crc = 0;
+    for (const unsigned char byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1) ? (crc >> 1) ^ 0xA001 : crc >> 1;
+    }
+    return crc;
+}
+
+/// Adds `more` samples to the encoder delay and the padding that the file's first frame gives, for
+/// the decoder to drop at the start and at the end.
+void skipInGaplessTag(std::span<unsigned char> frame, std::size_t more) {
+    const std::string_view text(reinterpret_cast<const char*>(frame.data()), frame.size());
+    std::size_t info = text.find("Xing");
+    if (info == text.npos)
+        info = text.find("Info");
+    const std::size_t tag = info + 120, fields = tag + 21, check = tag + 34;
+    if (info == text.npos || check + 2 > frame.size() || text.substr(tag, 4) != "LAME" ||
+        crc16(frame.first(check)) != (frame[check] << 8 | frame[check + 1]))
+        throw std::runtime_error("the MP3 encoder wrote no gapless tag");
+
+    const std::size_t delay = (frame[fields] << 4 | frame[fields + 1] >> 4) + more;
+    const std::size_t padding = ((frame[fields + 1] & 0xF) << 8 | frame[fields + 2]) + more;
+    if (delay > 0xFFF || padding > 0xFFF)
+        throw std::runtime_error("the gapless tag cannot skip so much");
+    frame[fields] = static_cast<unsigned char>(delay >> 4);
+    frame[fields + 1] = static_cast<unsigned char>((delay & 0xF) << 4 | padding >> 8);
+    frame[fields + 2] = static_cast<unsigned char>(padding);
+    const std::uint16_t crc = crc16(frame.first(check));
+    frame[check] = static_cast<unsigned char>(crc >> 8);
+    frame[check + 1] = static_cast<unsigned char>(crc);
 }
 
 } // namespace
@@ -108,7 +148,7 @@ void master(Channels& channels, double loudness) {
     channels = limited(std::move(channels), gain);
 }
 
-std::string encodeMp3(const Channels& channels) {
+std::string encodeMp3(const Channels& channels, bool loops) {
     // The encoder rewrites tables that all its instances share.
     static std::mutex oneAtATime;
     const std::scoped_lock lock(oneAtATime);
@@ -123,15 +163,31 @@ std::string encodeMp3(const Channels& channels) {
     if (lame_init_params(encoder) < 0)
         throw std::runtime_error("the MP3 encoder does not start");
 
-    const int count = static_cast<int>(channels.front().size());
+    // Coded on its own, a loop's first frames would be coded as if silence came before them, and
+    // its last as if silence came after: a click at each seam. So the encoder hears the end of the
+    // loop before its start and the start after its end, and the file tells the decoder to skip
+    // both, as it skips the encoder's own delay and padding.
+    const std::size_t around = loops ? loopContext : 0;
+    Channels heard = channels;
+    if (around > 0)
+        for (Samples& samples : heard) {
+            const Samples loop = samples;
+            samples.clear();
+            for (std::size_t index = 0; index < loop.size() + 2 * around; ++index)
+                samples.push_back(loop[(index + loop.size() * around - around) % loop.size()]);
+        }
+
+    const int count = static_cast<int>(heard.front().size());
     std::vector<unsigned char> bytes(2 * count + 4 * 7200); // well over the encoder's stated need
     const int room = static_cast<int>(bytes.size());
-    const int body = lame_encode_buffer_ieee_float(
-        encoder, channels.front().data(), channels.back().data(), count, bytes.data(), room);
+    const int body = lame_encode_buffer_ieee_float(encoder, heard.front().data(),
+                                                   heard.back().data(), count, bytes.data(), room);
     const int tail = body < 0 ? body : lame_encode_flush(encoder, &bytes[body], room - body);
     if (tail < 0)
         throw std::runtime_error("the MP3 encoder failed");
-    lame_get_lametag_frame(encoder, bytes.data(), bytes.size());
+    const std::size_t tagSize = lame_get_lametag_frame(encoder, bytes.data(), bytes.size());
+    if (around > 0)
+        skipInGaplessTag({bytes.data(), tagSize}, around);
     return {bytes.begin(), bytes.begin() + body + tail};
 }
 

@@ -22,7 +22,9 @@ void trimSilence(Channels& channels);
 /// peaks off well below it, as the MP3 overshoots and sounds play together.
 void master(Channels& channels, double loudness);
 
-/// The file says how much the encoder has padded it, so that it starts at once and loops cleanly.
-std::string encodeMp3(const Channels& channels);
+/// The file says how much the encoder has padded it, so that it starts at once. A loop is coded as
+/// it is heard, with its end before its start and its start after its end, so that it plays round
+/// without a seam.
+std::string encodeMp3(const Channels& channels, bool loops = false);
 
 } // namespace bake

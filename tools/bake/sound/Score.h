@@ -13,6 +13,9 @@ public:
 
     const Fingerprint& fingerprint() const { return inputs; }
     Channels perform() const;
+    /// Whether it plays round without end.
+    bool isLoop() const { return loops; }
+    int barCount() const { return bars; }
 
 private:
     struct Note {

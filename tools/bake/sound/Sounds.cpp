@@ -57,8 +57,9 @@ void addSound(Oven& oven, const Statement& recipe, Voices& voices) {
 void addMusic(Oven& oven, const Statement& recipe, Voices& voices) {
     const Score score(recipe, voices);
     const std::string file = "music/" + recipe.word(1) + ".mp3";
-    oven.add(file, score.fingerprint(),
-             [=](Outputs& outputs) { outputs.write(file, encodeMp3(score.perform())); });
+    oven.add(file, score.fingerprint(), [=](Outputs& outputs) {
+        outputs.write(file, encodeMp3(score.perform(), score.isLoop()));
+    });
 }
 
 } // namespace
