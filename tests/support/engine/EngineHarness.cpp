@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 namespace support {
@@ -20,6 +21,10 @@ class EmptyApplication : public Application {
 };
 
 std::unique_ptr<Renderer> makePictureRenderer() {
+    // A test neither reads nor fills the user's shader cache. Under the leak checker, a shader
+    // read from it also leaves a thread-local block behind that the checker fails to scan.
+    constexpr int replace = 1;
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", replace);
 #ifdef __SANITIZE_ADDRESS__
     // Once the graphics driver has been unloaded, all that its globals held would count as leaked.
     [[maybe_unused]] static Renderer* volatile keepsDriverLoaded =
