@@ -18,9 +18,11 @@ std::vector<std::string> emptyWindow() {
     return {"-jar", QUORRIN_BUILD "/empty_window.jar", QUORRIN_BUILD "/libempty_window.so"};
 }
 
+/// As `scripts/play` starts it.
 std::vector<std::string> gameOn(const support::TemporaryFolder& data) {
+    constexpr auto archive = "-XX:SharedArchiveFile=" QUORRIN_BUILD "/quorrin2.jsa";
     constexpr auto jar = QUORRIN_BUILD "/quorrin2.jar";
-    return {"-jar", jar, "--lang", "en", "--data-dir", data.path()};
+    return {archive, "-jar", jar, "--lang", "en", "--data-dir", data.path()};
 }
 
 double millisecondsToFirstFrame(const std::vector<std::string>& arguments) {

@@ -25,6 +25,6 @@ public final class DesktopRoom {
     }
 
     public static void disconnectMatch() {
-        host().inRoom(room -> room.leave());
+        host().leaveRoom();
     }
 }

@@ -108,11 +108,11 @@ public final class Quorrin2Activity {
     // The games service
 
     public static boolean getSignedIn() {
-        return host().services.isSignedIn();
+        return host().services().isSignedIn();
     }
 
     public static void beginManualSignIn() {
-        host().services.signIn();
+        host().services().signIn();
     }
 
     public static String getGpgsUsername() {
@@ -120,26 +120,26 @@ public final class Quorrin2Activity {
     }
 
     public static void showAchievements() {
-        host().services.showAchievements();
+        host().services().showAchievements();
     }
 
     public static void updateAchievement(String id, int percent) {
-        host().services.updateAchievement(id, percent);
+        host().services().updateAchievement(id, percent);
     }
 
     public static void showLeaderboards() {
-        host().services.showLeaderboards();
+        host().services().showLeaderboards();
     }
 
     public static void reportScore(String board, int score) {
-        host().services.reportScore(board, score);
+        host().services().reportScore(board, score);
     }
 
     public static void loadPlayerRank(String board, boolean reload) {
-        host().services.loadRank(board);
+        host().services().loadRank(board);
     }
 
     public static int getLoadedRank() {
-        return host().services.loadedRank();
+        return host().services().loadedRank();
     }
 }

@@ -19,13 +19,24 @@ public final class DesktopHost {
     public final HostThread thread;
     public final Dialogs dialogs;
     public final Analytics analytics;
-    public final GameServices services;
 
-    private final RoomClient room;
+    /** Made when first asked for: the start needs neither. */
+    private GameServices services;
+    private RoomClient room;
+
     private final Reminder giftReminder = new Reminder();
     private final Reminder streakReminder = new Reminder();
     private final AtomicBoolean backupPending = new AtomicBoolean();
     private final AtomicBoolean videoShowing = new AtomicBoolean();
+
+    /** Not a lambda: a fresh install asks for a backup while it starts, before any other. */
+    private final Runnable backUp = new Runnable() {
+        @Override
+        public void run() {
+            backupPending.set(false);
+            Engine.backUpSaveData();
+        }
+    };
 
     /** Sends the game to the background, or brings it back. */
     private final Consumer<Boolean> cover;
@@ -38,12 +49,10 @@ public final class DesktopHost {
         this.dialogs = dialogs;
         this.cover = cover;
         analytics = new Analytics(options.dataDir);
-        services = new GameServices(this);
-        room = new RoomClient(options, thread, new RoomEvents(this));
     }
 
     static void install(Options options, Texts texts, HostThread thread, Dialogs dialogs) {
-        install(options, texts, thread, dialogs, Engine::setCovered);
+        install(options, texts, thread, dialogs, Engine.COVER);
     }
 
     static void install(Options options, Texts texts, HostThread thread, Dialogs dialogs,
@@ -67,13 +76,17 @@ public final class DesktopHost {
         }
     }
 
+    public synchronized GameServices services() {
+        if (services == null) {
+            services = new GameServices(this);
+        }
+        return services;
+    }
+
     /** The requests that one purchase makes share a backup. */
     public void backUpSoon() {
         if (!backupPending.getAndSet(true)) {
-            thread.post(() -> {
-                backupPending.set(false);
-                Engine.backUpSaveData();
-            });
+            thread.post(backUp);
         }
     }
 
@@ -112,8 +125,28 @@ public final class DesktopHost {
         dialogs.browse(new Configuration().nextGamePage());
     }
 
+    /** The client is made on the calling thread, so that what follows finds it. */
     public void inRoom(Consumer<RoomClient> step) {
-        thread.post(() -> step.accept(room));
+        RoomClient client = room();
+        thread.post(() -> step.accept(client));
+    }
+
+    /** The menu leaves the match whenever it opens, also at the start, before any room. */
+    public void leaveRoom() {
+        if (roomIfAny() != null) {
+            inRoom(RoomClient::leave);
+        }
+    }
+
+    private synchronized RoomClient room() {
+        if (room == null) {
+            room = new RoomClient(options, thread, new RoomEvents(this));
+        }
+        return room;
+    }
+
+    private synchronized RoomClient roomIfAny() {
+        return room;
     }
 
     private void checkReminders() {

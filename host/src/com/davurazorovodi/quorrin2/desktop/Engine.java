@@ -1,5 +1,7 @@
 package com.davurazorovodi.quorrin2.desktop;
 
+import java.util.function.Consumer;
+
 /** The library's desktop back end. */
 final class Engine {
     private Engine() {}
@@ -9,6 +11,14 @@ final class Engine {
 
     /** Sends the game to the background, or brings it back. */
     static native void setCovered(boolean covered);
+
+    /** The same as an object; not a method reference, whose first use would slow the start. */
+    static final Consumer<Boolean> COVER = new Consumer<>() {
+        @Override
+        public void accept(Boolean covered) {
+            setCovered(covered);
+        }
+    };
 
     /** Refreshes save.bak, and waits for the disk. */
     static native void backUpSaveData();

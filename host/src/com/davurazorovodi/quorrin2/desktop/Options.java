@@ -5,7 +5,6 @@ import java.net.InetSocketAddress;
 import java.nio.file.InvalidPathException;
 import java.nio.file.Path;
 import java.util.ArrayDeque;
-import java.util.Arrays;
 import java.util.Deque;
 import java.util.Locale;
 
@@ -66,7 +65,11 @@ public final class Options {
 
     public static Options parse(String... arguments) throws BadOption {
         Options options = new Options();
-        Deque<String> rest = new ArrayDeque<>(Arrays.asList(arguments));
+        // Not copied by the collection's constructor, whose lambda would be the start's first.
+        Deque<String> rest = new ArrayDeque<>();
+        for (String argument : arguments) {
+            rest.add(argument);
+        }
         while (!rest.isEmpty()) {
             options.take(rest.remove(), rest);
         }

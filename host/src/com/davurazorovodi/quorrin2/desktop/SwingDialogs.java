@@ -21,7 +21,7 @@ final class SwingDialogs implements Dialogs {
     private SwingWindows windows;
 
     SwingDialogs(Texts texts, HostThread thread) {
-        this(texts, thread, SwingDialogs::hasDisplay);
+        this(texts, thread, new SystemDisplay());
     }
 
     SwingDialogs(Texts texts, HostThread thread, BooleanSupplier hasDisplay) {
@@ -102,11 +102,15 @@ final class SwingDialogs implements Dialogs {
         });
     }
 
-    private static boolean hasDisplay() {
-        try {
-            return !GraphicsEnvironment.getLocalGraphicsEnvironment().isHeadlessInstance();
-        } catch (AWTError | LinkageError unreachable) {
-            return false;
+    /** A class rather than a method reference, whose first use would slow the start. */
+    private static final class SystemDisplay implements BooleanSupplier {
+        @Override
+        public boolean getAsBoolean() {
+            try {
+                return !GraphicsEnvironment.getLocalGraphicsEnvironment().isHeadlessInstance();
+            } catch (AWTError | LinkageError unreachable) {
+                return false;
+            }
         }
     }
 }
