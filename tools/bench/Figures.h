@@ -17,6 +17,8 @@ void measureAssets(Report& report);
 void measureRound(Report& report);
 void measureMenu(Report& report);
 void measureLongPlay(Report& report);
+/// What the skeletons cost in time and memory, and the launch that reads the menu's.
+void measureSkeletons(Report& report);
 void measureWindow(Report& report);
 
 /// The median time of a frame in the densest wave, with the cheaper of the two measured guns.

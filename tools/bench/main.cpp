@@ -17,7 +17,12 @@ struct Group {
 
 // The long play comes first: memory that another group has freed would hide a leak.
 constexpr std::array groups{
-    Group{"memory", bench::measureLongPlay}, Group{"engine", bench::measureEngine},
+    Group{"memory",
+          [](bench::Report& report) {
+              bench::measureLongPlay(report);
+              bench::measureSkeletons(report);
+          }},
+    Group{"engine", bench::measureEngine},
     Group{"round", bench::measureRound},     Group{"menu", bench::measureMenu},
     Group{"window", bench::measureWindow},   Group{"assets", bench::measureAssets},
 };
