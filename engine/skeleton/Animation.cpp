@@ -40,9 +40,21 @@ private:
     float cube;
 };
 
-Timeline::Values interpolate(const Timeline::Key& from, const Timeline::Key& to, float time) {
-    const float share = from.curve.progress((time - from.time) / (to.time - from.time));
-    return mix(from.values, to.values, share);
+using Property = Timeline::Property;
+
+/// The first of `count` items, `stride` numbers apart, whose time is later than `time`.
+std::uint32_t firstKeyAfter(const float* times, std::uint32_t count, std::size_t stride,
+                            float time) {
+    std::uint32_t low = 0;
+    std::uint32_t high = count;
+    while (low < high) {
+        const std::uint32_t middle = low + (high - low) / 2;
+        if (time < times[middle * stride])
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
 }
 
 } // namespace
@@ -53,37 +65,78 @@ float Curve::progress(float timeShare) const {
     return kind == Kind::Linear ? timeShare : 0;
 }
 
-void Timeline::apply(float time, Pose& pose) const {
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
-    if (next == keys.begin())
-        return;
-    const Key& last = *std::prev(next);
-    const Values values = next == keys.end() ? last.values : interpolate(last, *next, time);
+void Animation::addTimeline(Property property, std::size_t target) {
+    timelines.push_back({property, static_cast<std::uint16_t>(target), 0,
+                         static_cast<std::uint32_t>(numbers.size()),
+                         static_cast<std::uint32_t>(curves.size()), 0});
+}
 
-    switch (property) {
+void Animation::addKey(float time, std::span<const float> values, const Curve& curve) {
+    Timeline& timeline = timelines.back();
+    numbers.push_back(time);
+    numbers.insert(numbers.end(), values.begin(), values.end());
+    if (curve.kind != Curve::Kind::Linear) {
+        curves.push_back({timeline.keyCount, curve});
+        ++timeline.curveCount;
+    }
+    ++timeline.keyCount;
+}
+
+void Animation::shrinkToFit() {
+    timelines.shrink_to_fit();
+    numbers.shrink_to_fit();
+    curves.shrink_to_fit();
+}
+
+void Animation::applyTimeline(const Timeline& timeline, float time, Pose& pose) const {
+    const std::size_t count = Timeline::valueCount(timeline.property);
+    const std::size_t stride = 1 + count;
+    const float* keys = numbers.data() + timeline.firstNumber;
+    const std::uint32_t next = firstKeyAfter(keys, timeline.keyCount, stride, time);
+    if (next == 0)
+        return;
+    const float* last = keys + (next - 1) * stride;
+
+    std::array<float, 4> values{};
+    std::copy_n(last + 1, count, values.begin());
+    if (next < timeline.keyCount) {
+        const float* following = last + stride;
+        const auto curvesOfTimeline =
+            std::span(curves).subspan(timeline.firstCurve, timeline.curveCount);
+        const auto curved =
+            std::ranges::lower_bound(curvesOfTimeline, next - 1, {}, &CurvedKey::key);
+        const Curve& curve =
+            curved != curvesOfTimeline.end() && curved->key == next - 1 ? curved->curve : Curve{};
+        const float share = curve.progress((time - last[0]) / (following[0] - last[0]));
+        for (std::size_t i = 0; i < count; ++i)
+            values[i] = last[1 + i] + (following[1 + i] - last[1 + i]) * share;
+    }
+
+    Placement* bone = timeline.property <= Property::Scale ? &pose.bones[timeline.target] : nullptr;
+    switch (timeline.property) {
     case Property::Rotate:
-        pose.bones[target].rotation = values[0];
+        bone->rotation = values[0];
         break;
     case Property::Translate:
-        pose.bones[target].x = values[0];
-        pose.bones[target].y = values[1];
+        bone->x = values[0];
+        bone->y = values[1];
         break;
     case Property::Scale:
-        pose.bones[target].scaleX = values[0];
-        pose.bones[target].scaleY = values[1];
+        bone->scaleX = values[0];
+        bone->scaleY = values[1];
         break;
     case Property::Color:
-        pose.slots[target].color = values;
+        pose.slots[timeline.target].color = values;
         break;
     case Property::Attachment:
-        pose.slots[target].attachment = static_cast<int>(last.values[0]);
+        pose.slots[timeline.target].attachment = static_cast<int>(last[1]);
         break;
     }
 }
 
 void Animation::apply(float time, Pose& pose) const {
     for (const Timeline& timeline : timelines)
-        timeline.apply(time, pose);
+        applyTimeline(timeline, time, pose);
 }
 
 } // namespace engine

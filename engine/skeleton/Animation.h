@@ -2,6 +2,9 @@
 
 #include "engine/render/Rgba.h"
 
+#include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,7 +34,7 @@ struct Pose {
 
 /// How a value travels from one key to the next.
 struct Curve {
-    enum class Kind { Linear, Stepped, Bezier };
+    enum class Kind : std::uint8_t { Linear, Stepped, Bezier };
 
     /// The share of the way that is covered after a share of the time.
     float progress(float timeShare) const;
@@ -44,31 +47,51 @@ struct Curve {
 };
 
 /// The keys of one property of one bone or slot. They hold final values: the set-up pose and the
-/// load scale are worked in when the file is read.
+/// load scale are worked in when the file is read. A key takes only the numbers that its property
+/// needs, and a curve only when it is not linear; they lie in their animation's arrays.
 struct Timeline {
-    enum class Property { Rotate, Translate, Scale, Color, Attachment };
-    using Values = std::array<float, 4>;
+    enum class Property : std::uint8_t { Rotate, Translate, Scale, Color, Attachment };
 
-    struct Key {
-        float time = 0;
-        Values values{};
-        Curve curve;
-    };
-
-    void apply(float time, Pose& pose) const;
+    /// Numbers a key holds after its time. An attachment is its index, or `SlotPose::empty`.
+    static constexpr std::size_t valueCount(Property property) {
+        constexpr std::array<std::size_t, 5> counts{1, 2, 2, 4, 1};
+        return counts[static_cast<std::size_t>(property)];
+    }
 
     Property property = Property::Rotate;
-    std::size_t target = 0;
-    std::vector<Key> keys;
+    std::uint16_t target = 0;
+    std::uint32_t keyCount = 0;
+    std::uint32_t firstNumber = 0; ///< Each key's time and then its values, key after key.
+    std::uint32_t firstCurve = 0;
+    std::uint32_t curveCount = 0;
+};
+
+/// The curve that leads away from a key, for the keys that have one.
+struct CurvedKey {
+    std::uint32_t key = 0; ///< Counts within the timeline.
+    Curve curve;
 };
 
 struct Animation {
+    /// Starts a timeline, whose keys follow with `addKey`. The target is below 65,536.
+    void addTimeline(Timeline::Property property, std::size_t target);
+    /// Adds a key to the last timeline, no earlier than the one before. `values` has the
+    /// property's count.
+    void addKey(float time, std::span<const float> values, const Curve& curve = {});
+    /// Gives back the room that the additions left over.
+    void shrinkToFit();
+
     /// Changes only what the animation keys.
     void apply(float time, Pose& pose) const;
 
     std::string name;
     float duration = 0;
     std::vector<Timeline> timelines;
+    std::vector<float> numbers;
+    std::vector<CurvedKey> curves;
+
+private:
+    void applyTimeline(const Timeline& timeline, float time, Pose& pose) const;
 };
 
 } // namespace engine

@@ -23,8 +23,10 @@ constexpr std::array groups{
               bench::measureSkeletons(report);
           }},
     Group{"engine", bench::measureEngine},
-    Group{"round", bench::measureRound},     Group{"menu", bench::measureMenu},
-    Group{"window", bench::measureWindow},   Group{"assets", bench::measureAssets},
+    Group{"round", bench::measureRound},
+    Group{"menu", bench::measureMenu},
+    Group{"window", bench::measureWindow},
+    Group{"assets", bench::measureAssets},
 };
 
 bool isGroup(std::string_view name) {

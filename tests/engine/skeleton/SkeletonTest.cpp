@@ -191,5 +191,31 @@ TEST_F(Skeletons, UnknownNamesAreLoggedOnceAndSkipped) {
     EXPECT_EQ(skeleton.getAttachment("gun")->name, "big gun");
 }
 
+TEST_F(Skeletons, ADamagedCompactFileIsLoggedOnceByNameAndGivesAnEmptyFigure) {
+    using namespace std::string_literals;
+    const std::string signature = "skel\x01"s;
+    const std::string zero = "\0\0\0\0"s;
+    const std::string empty = signature + zero + zero + zero + zero + zero;
+    const std::pair<std::string, std::string> cases[]{
+        {"{}", "this is not a compact skeleton"},
+        {signature + "\x01\0"s, "the file ends early"},
+        {signature + "\xff\xff\xff\x7f"s, "a count runs past the end of the file"},
+        // One text, "root", then a bone named by it whose parent would be the sixth bone.
+        {signature + "\x01\0\0\0\x04\0\0\0root\x01\0\0\0"s + zero + "\x05\0\0\0"s,
+         "a bone is out of range"},
+        {empty + "!", "the file goes on after its end"},
+    };
+    for (std::size_t number = 0; number < std::size(cases); ++number) {
+        const auto& [bytes, reason] = cases[number];
+        const std::string name = "broken" + std::to_string(number);
+        assets.write(name + ".skel", bytes);
+        EXPECT_EQ(loadSkeletonData(name + ".json", "a.atlas", 1), nullptr) << reason;
+        EXPECT_EQ(add<Skeleton>(name + ".json", "a.atlas", 1).getBoundingBox(), Rect{});
+        EXPECT_THAT(warnings(), testing::ElementsAre(name + ".json: " + name + ".skel: " + reason));
+    }
+    assets.write("empty.skel", empty);
+    EXPECT_NE(loadSkeletonData("empty.json", "a.atlas", 1), nullptr);
+}
+
 } // namespace
 } // namespace engine

@@ -49,7 +49,7 @@ TEST(Bake, GivesTheSameBytesFromNothingAsStepByStep) {
     stepByStep.bake();
 
     const auto expected = allBaked(atOnce), found = allBaked(stepByStep);
-    EXPECT_TRUE(expected.contains("json/toy.json") && expected.contains("music/tune.mp3"));
+    EXPECT_TRUE(expected.contains("json/toy.skel") && expected.contains("music/tune.mp3"));
     for (const auto& [path, bytes] : found)
         EXPECT_TRUE(expected.contains(path) && expected.at(path) == bytes) << path;
     EXPECT_EQ(found.size(), expected.size());

@@ -8,7 +8,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::map<std::string, std::string> compile(const std::string& text) {
+std::map<std::string, Json> compile(const std::string& text) {
     PictureIndex pictures;
     pictures.canvases["s1"] = {{"HATfez", {-50, -80, 100, 80}}, {"HATcap", {}}, {"wig", {}}};
     const Source rig{"rigs/toy.rig", text};
@@ -16,7 +16,7 @@ std::map<std::string, std::string> compile(const std::string& text) {
 }
 
 Json compileToy(const std::string& steps) {
-    return Json::parse(compile("skeleton toy s1\n" + steps).at("toy"));
+    return compile("skeleton toy s1\n" + steps).at("toy");
 }
 
 TEST(Rigs, ATableMakesASkeletonOfEachRow) {
@@ -32,9 +32,9 @@ each toys
   if $name is kite; body lift=2
   else; body
 )");
-    EXPECT_EQ(Json::parse(files.at("ballToy"))["bones"][1],
+    EXPECT_EQ(files.at("ballToy")["bones"][1],
               R"({"name": "main body", "parent": "root", "y": 10})"_json);
-    EXPECT_EQ(Json::parse(files.at("kiteToy"))["bones"][1]["y"], -28);
+    EXPECT_EQ(files.at("kiteToy")["bones"][1]["y"], -28);
 }
 
 TEST(Rigs, PicturesAttachByPrefixWithTheirPivotOnTheBone) {

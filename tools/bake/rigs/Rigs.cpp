@@ -2,6 +2,7 @@
 
 #include "tools/bake/rigs/Expander.h"
 #include "tools/bake/rigs/SkeletonBuilder.h"
+#include "tools/bake/rigs/SkeletonCompact.h"
 #include "tools/bake/rigs/SkeletonJson.h"
 
 #include <memory>
@@ -9,9 +10,9 @@
 
 namespace bake {
 
-std::map<std::string, std::string> compileRig(const Source& rig, const std::vector<Source>& library,
-                                              const PictureIndex& pictures) {
-    std::map<std::string, std::string> files;
+std::map<std::string, nlohmann::json>
+compileRig(const Source& rig, const std::vector<Source>& library, const PictureIndex& pictures) {
+    std::map<std::string, nlohmann::json> files;
     std::optional<SkeletonBuilder> builder;
     const auto finishSkeleton = [&] {
         if (builder)
@@ -42,7 +43,7 @@ void bakeRigs(Oven& oven, const PictureIndex& pictures) {
     for (std::size_t i = 0; i < rigs->size(); ++i)
         oven.add((*rigs)[i].path, inputs, [=](Outputs& out) {
             for (const auto& [name, json] : compileRig((*rigs)[i], *rigs, *index))
-                out.write("json/" + name + ".json", json);
+                out.write("json/" + name + ".skel", toCompact(json));
         });
 }
 

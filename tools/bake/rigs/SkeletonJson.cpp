@@ -2,8 +2,6 @@
 
 #include "tools/bake/rigs/Pose.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 
@@ -142,7 +140,7 @@ void addSlotKeys(Json& animations, const Skeleton& skeleton, std::size_t index) 
 
 } // namespace
 
-std::string toJson(const Skeleton& skeleton) {
+Json toJson(const Skeleton& skeleton) {
     Json file;
     for (const Bone& bone : skeleton.bones)
         file["bones"].push_back(boneJson(skeleton, bone));
@@ -160,7 +158,7 @@ std::string toJson(const Skeleton& skeleton) {
         addBoneKeys(animations, skeleton, bone);
     for (std::size_t slot = 0; slot < skeleton.slots.size(); ++slot)
         addSlotKeys(animations, skeleton, slot);
-    return file.dump();
+    return file;
 }
 
 } // namespace bake

@@ -2,12 +2,12 @@
 
 #include "tools/bake/rigs/Skeleton.h"
 
-#include <string>
+#include <nlohmann/json.hpp>
 
 namespace bake {
 
-/// The file that the engine reads. Whatever one animation moves, every other one keys at time 0
-/// too, so that none depends on what was played before it.
-std::string toJson(const Skeleton& skeleton);
+/// The skeleton as the engine's JSON form has it. Whatever one animation moves, every other one
+/// keys at time 0 too, so that none depends on what was played before it.
+nlohmann::json toJson(const Skeleton& skeleton);
 
 } // namespace bake
