@@ -22,6 +22,7 @@ public:
     virtual const Glyph* glyph(char32_t character) = 0;
     /// The glyph grown by `width` pixels all round, if the font can do that.
     virtual const Glyph* outline(char32_t /*character*/, int /*width*/) { return nullptr; }
+    virtual bool drawsOutlines() const { return false; }
     virtual float kerning(char32_t /*first*/, char32_t /*second*/) const { return 0; }
     /// The same letters drawn `scale` times as large, for a label that is shown enlarged; null for
     /// a font of one size. Its glyphs are measured in its own, larger pixels.

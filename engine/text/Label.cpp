@@ -89,6 +89,7 @@ void Label::setOutline(Color tint, int width) {
     outlineColor = tint;
     outlineWidth = width;
     findGlyphs();
+    layOut();
 }
 
 void Label::setColor(Color value) {
@@ -162,9 +163,14 @@ void Label::layOut() {
 
     // Only now is the size known, and with it the top edge and each line's spare room.
     const float height = lineHeight - pen.y;
+    const float edge = margin();
     for (Letter& letter : letters)
-        letter.pen += {(width - letter.lineWidth) * indentShare(alignment), height};
-    Node::setContentSize({width, height});
+        letter.pen += {edge + (width - letter.lineWidth) * indentShare(alignment), edge + height};
+    Node::setContentSize({width + 2 * edge, height + 2 * edge});
+}
+
+float Label::margin() const {
+    return font && outlineWidth > 0 && font->drawsOutlines() ? static_cast<float>(outlineWidth) : 0;
 }
 
 void Label::draw(DrawList& list, const Affine& toTarget) {

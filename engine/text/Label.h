@@ -39,7 +39,8 @@ public:
     virtual void setVerticalAlignment(VerticalAlignment value) { verticalAlignment = value; }
     VerticalAlignment getVerticalAlignment() const { return verticalAlignment; }
 
-    /// Only TrueType fonts have outlines. An outline leaves the content size as it is.
+    /// Only TrueType fonts have outlines. The label grows by the outline's width all round, so
+    /// that the outline lies inside its content size.
     void setOutline(Color tint, int width);
     void setColor(Color value) override;
 
@@ -71,6 +72,8 @@ private:
     void findGlyphs();
     void findShownGlyphs();
     void layOut();
+    /// Round the letters, for their outlines.
+    float margin() const;
 
     FontPtr font;
     std::string text;

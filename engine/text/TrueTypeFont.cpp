@@ -52,6 +52,8 @@ public:
         return entry->second ? &*entry->second : nullptr;
     }
 
+    bool drawsOutlines() const override { return true; }
+
     Font* enlarged(float scale) override {
         auto& font = enlargements[scale];
         if (!font)

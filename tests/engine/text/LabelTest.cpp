@@ -88,10 +88,8 @@ TEST_F(Labels, LettersFollowTheLabelUnlessColoured) {
 
 TEST_F(Labels, OutlinesLieUnderAllLettersInOneDrawCall) {
     Label& label = addTrueType("あ H");
-    const Size plainSize = label.getContentSize();
     label.setColor(red);
     label.setOutline(blue, 3);
-    EXPECT_EQ(label.getContentSize(), plainSize);
 
     const auto quads = draw();
     ASSERT_EQ(quads.size(), 4u);
@@ -100,6 +98,32 @@ TEST_F(Labels, OutlinesLieUnderAllLettersInOneDrawCall) {
     EXPECT_EQ(quads[2].color, premultiply(red, opaque));
     const Rect fill = quads[3].box;
     EXPECT_THAT(quads[1].box, IsBox(fill.x - 3, fill.y - 3, fill.width + 6, fill.height + 6));
+}
+
+// Layouts that stack labels by their heights keep outlined ones apart.
+TEST_F(Labels, AnOutlineIsMeasuredWithTheLabelAndDrawnInsideIt) {
+    for (const char* text : {"あ H", "警\n警", ""}) {
+        Label& label = addTrueType(text);
+        const Size plainSize = label.getContentSize();
+        label.setOutline(blue, 3);
+        EXPECT_EQ(label.getContentSize(), (Size{plainSize.width + 6, plainSize.height + 6}))
+            << text;
+        const Rect inside = label.getBoundingBox();
+        for (const auto& quad : draw()) {
+            EXPECT_GE(quad.box.x, inside.x) << text;
+            EXPECT_GE(quad.box.y, inside.y) << text;
+            EXPECT_LE(quad.box.right(), inside.right()) << text;
+            EXPECT_LE(quad.box.top(), inside.top()) << text;
+        }
+        label.setOutline(blue, 0);
+        EXPECT_EQ(label.getContentSize(), plainSize) << text;
+        label.removeFromParent();
+    }
+
+    // A bitmap font draws no outline, so it takes no room.
+    Label& bitmap = addBitmap("A");
+    bitmap.setOutline(blue, 3);
+    EXPECT_EQ(bitmap.getContentSize(), (Size{10, 20}));
 }
 
 TEST_F(Labels, EnlargedTrueTypeLettersAreDrawnAtTheSizeShownOutlinesToo) {
