@@ -91,6 +91,7 @@ public:
     /// The local player's row first, then the opponents' in the order of their arrival.
     std::vector<OpponentScoreStruct> opponentScores;
     std::vector<engine::Skeleton*> avatars; ///< In the same order, for as long as the lobby lasts.
+    std::vector<std::string> avatarNames;   ///< Each as its label shows it, on one line.
     engine::Node* lobbyLayer = nullptr;     ///< Null once the lobby has gone.
     EquipperNode* equipper = nullptr;       ///< Dresses the avatars.
     DoubleLabel* placeLabel = nullptr;

@@ -136,6 +136,7 @@ void MatchScene::addPlayerAvatar(std::string_view playerId, std::string_view dis
     avatars.push_back(figure);
 
     const std::string name = shortened(displayName);
+    avatarNames.push_back(name);
     auto* nameLabel =
         makeNameLabel(name, avatarTextSize(), getMultiColourWithPlayerNumber(playerCount()));
     nameLabel->setAnchorPoint(anchor::middleTop); // It hangs from the soles.
@@ -180,9 +181,9 @@ void MatchScene::prematchLobby(int expected) {
     lobbyStarted = true;
     expectedPlayers = expected;
     log("expect %i players in match", expected);
-    avatars.front()
-        ->getChildByTag<Label>(AvatarTag::NameLabel)
-        ->setString(gameApp.gameCenter->getDisplayName());
+    avatarNames.front() = gameApp.gameCenter->getDisplayName();
+    avatars.front()->getChildByTag<Label>(AvatarTag::NameLabel)->setString(avatarNames.front());
+    sortAvatarPositions();
     lobbyOpened();
 
     // A countdown that came first has uncovered the lobby, and has its own text to show.
@@ -240,6 +241,7 @@ void MatchScene::removeLobby() {
     lobbyLayer = nullptr;
     lobbyTitleLabel = nullptr;
     avatars.clear();
+    avatarNames.clear();
 }
 
 void MatchScene::resetOverlay() {

@@ -37,6 +37,51 @@ TEST_P(MatchLayout, ANameAndTheWinsHangBelowTheFeet) {
     EXPECT_LE(placeOf(game.host.text("WINS") + ": 0").top(), name.y + 1);
 }
 
+bool overlap(const Rect& one, const Rect& other) {
+    return one.x < other.right() && other.x < one.right() && one.y < other.top() &&
+           other.y < one.top();
+}
+
+TEST_P(MatchLayout, ALongNameSpansTwoHeadsOnLinesAsLargeAsAShortName) {
+    game.beginOnlineMatch();
+    game.connectRoom();
+    game.addOpponent(1, "The Quickest Draw In Town"); // Cut, and broken at a space,
+    game.addOpponent(2, "xXSniperWolfKing2000");      // between letters,
+    game.addOpponent(3, "はやうち丸");                // and on one line, which suffices.
+    const float shortLine = placeOf("Tester").height;
+
+    std::vector<Rect> texts;
+    for (const engine::Skeleton* figure : game.onlineMatch().avatars) {
+        std::vector<const Label*> labels;
+        for (const auto& child : figure->getChildren()) {
+            if (const auto* label = dynamic_cast<const Label*>(child.get()))
+                labels.push_back(label);
+        }
+        ASSERT_EQ(labels.size(), 2u);
+        const Label& name = *labels[0];
+        const auto head = figure->getAttachment("head");
+        ASSERT_TRUE(head);
+        const std::string& text = name.getString();
+        const auto lines = static_cast<float>(1 + std::ranges::count(text, '\n'));
+        if (text.size() > 14) {
+            EXPECT_LE(name.getContentSize().width * name.getScaleX(),
+                      2.01f * head->size.width * head->scaleX * head->boneScaleX)
+                << text;
+        }
+        EXPECT_GE(onScreen(name).height / lines, 0.85f * shortLine) << text;
+        EXPECT_EQ(lines, text == "はやうち丸" || text == "Tester" ? 1 : 2) << text;
+        if (lines > 1) {
+            EXPECT_LE(onScreen(name).height / lines, 1.01f * shortLine) << text;
+        }
+        for (const Label* label : labels)
+            texts.push_back(onScreen(*label));
+    }
+    for (std::size_t one = 0; one < texts.size(); ++one) {
+        for (std::size_t other = one + 1; other < texts.size(); ++other)
+            EXPECT_FALSE(overlap(texts[one], texts[other])) << one << " and " << other;
+    }
+}
+
 TEST_P(MatchLayout, AWinnersCoinsStayInsideThePanel) {
     game.startOnlineMatch(2);
     game.reportDeath(1, 0);

@@ -104,12 +104,13 @@ TEST_F(OnlineLobby, ALongNameIsCutBetweenCharacters) {
     game.addOpponent(1, "Exactly twenty bytes");
     game.addOpponent(2, "A name of twenty-five chs");
     game.addOpponent(3, "Mr はやうちのめいじん"); // The eighteenth byte ends a character,
-    EXPECT_THAT(game.visibleTexts(), IsSupersetOf({"Exactly twenty bytes", "A name of twenty-f...",
-                                                   "Mr はやうちの..."}));
+    // (a long name may take two lines)
+    for (const char* name : {"Exactly twenty bytes", "A name of twenty-f...", "Mr はやうちの..."})
+        EXPECT_TRUE(game.showsText(name)) << name;
 
     game.beginOnlineMatch();
     game.addOpponent(1, "Mrs はやうちのめいじん"); // and here lies within one.
-    EXPECT_THAT(game.visibleTexts(), Contains("Mrs はやうち..."));
+    EXPECT_TRUE(game.showsText("Mrs はやうち..."));
 }
 
 TEST_F(OnlineLobby, AFullRoomCountsDownFromTenAndStartsTheRound) {
