@@ -52,6 +52,8 @@ private:
     void addBackButton(const engine::Node& emblem);
     void addLobbyStickmen();
     void presentAvatar(engine::Skeleton& figure, engine::Label& nameLabel, int wins) override;
+    /// Sizes the local player's name, which may have become longer.
+    void sortAvatarPositions() override;
     /// Texts and joiners are smaller on a 4:3 screen.
     float lobbyShrink() const;
     float headingScale() const;

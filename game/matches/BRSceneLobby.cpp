@@ -141,8 +141,24 @@ void BRScene::presentAvatar(Skeleton& figure, Label& nameLabel, int /*wins*/) {
     figure.setPosition({0.8f * visibleSize.width * (tablet ? 1.06f : 1) - lobbyStyle.xInset,
                         player->skeleton->getPositionY()});
     scaleToHeight(figure, (tablet ? 0.4f : 0.55f) * visibleSize.height);
-    scaleToHeight(nameLabel, 0.05f * visibleSize.height / figure.getScaleY());
     nameLabel.setColor(Colour::purple);
+}
+
+// A name too long for the room between the figure and the screen's edge is made smaller, or takes
+// two lines where there is room below it.
+void BRScene::sortAvatarPositions() {
+    constexpr float margin = 0.02f; ///< Of the screen's width.
+    const Skeleton& figure = *avatars.front();
+    auto& name = *figure.getChildByTag<Label>(AvatarTag::NameLabel);
+    name.setString(avatarNames.front());
+    scaleToHeight(name, 0.05f * visibleSize.height / figure.getScaleY());
+    const float largest = name.getScaleX();
+    const float widest =
+        2 * ((1 - margin) * visibleSize.width - lobbyStyle.xInset - figure.getPositionX()) /
+        figure.getScaleX();
+    setNameLines(name, avatarNames.front(),
+                 std::min(largest, widest / std::max(name.getContentSize().width, 1.f)),
+                 {.largest = largest, .widest = widest, .lowest = lowestNameEdge(figure)});
 }
 
 } // namespace quorrin

@@ -6,7 +6,6 @@
 #include "game/app/DoubleLabel.h"
 #include "game/app/GameApp.h"
 #include "game/app/Layout.h"
-#include "game/app/Text.h"
 #include "game/app/ZalvoPopup2.h"
 #include "game/bridge/CrossPlat.h"
 #include "game/bridge/GameCenterVantrel.h"
@@ -48,23 +47,6 @@ std::vector<Stand> standsFor(std::size_t players, const GameApp& app) {
                 {-0.75f * spread, back, small},
                 {0.75f * spread, back, small}};
     }
-}
-
-/// Broken at the space nearest its middle, or in a name without one, between the two characters
-/// nearest it.
-std::string onTwoLines(std::string_view name) {
-    std::string broken = brokenIntoLines(name, 2);
-    if (broken != name)
-        return broken;
-    constexpr auto continuesACharacter = [](char byte) {
-        return (static_cast<unsigned char>(byte) & 0xc0) == 0x80;
-    };
-    std::size_t middle = name.size() / 2;
-    while (middle > 0 && continuesACharacter(name[middle]))
-        --middle;
-    if (middle > 0)
-        broken.insert(middle, 1, '\n');
-    return broken;
 }
 
 } // namespace
@@ -118,9 +100,8 @@ void MultiScene::sortAvatarPositions() {
 }
 
 // The texts keep their size on the screen whatever the figure's, but for a long name, which spans
-// twice the width of the head. Where that would show it smaller than a short name, it takes two
-// lines if they show it larger, though then no larger than a short name.
-void MultiScene::fitAvatarLabels(const Skeleton& figure, std::string_view text) {
+// twice the width of the head.
+void MultiScene::fitAvatarLabels(const Skeleton& figure, std::string_view text) const {
     constexpr std::size_t longestUnfittedName = 14;
     auto& name = *figure.getChildByTag<Label>(AvatarTag::NameLabel);
     auto& wins = *figure.getChildByTag<Label>(AvatarTag::WinsLabel);
@@ -132,17 +113,9 @@ void MultiScene::fitAvatarLabels(const Skeleton& figure, std::string_view text) 
     const auto head = figure.getAttachment("head");
     if (head && text.size() > longestUnfittedName) {
         const float width = 2 * head->size.width * head->scaleX * head->boneScaleX;
-        const auto fittedScale = [&] { return width / std::max(name.getContentSize().width, 1.f); };
-        const float oneLine = fittedScale();
-        if (oneLine < textScale)
-            name.setString(onTwoLines(text));
-        const float twoLines = fittedScale();
-        if (twoLines > oneLine) {
-            name.setScale(std::min(twoLines, textScale));
-        } else {
-            name.setString(text);
-            name.setScale(oneLine);
-        }
+        const float lowest = lowestNameEdge(figure) + 1.25f * heightOf(wins);
+        setNameLines(name, text, width / std::max(name.getContentSize().width, 1.f),
+                     {.largest = textScale, .widest = width, .lowest = lowest});
     }
     wins.setPositionY(name.getPositionY() - heightOf(name));
 }

@@ -31,7 +31,7 @@ private:
     void addBanner();
     void presentAvatar(engine::Skeleton& figure, engine::Label& nameLabel, int wins) override;
     void sortAvatarPositions() override;
-    static void fitAvatarLabels(const engine::Skeleton& figure, std::string_view name);
+    void fitAvatarLabels(const engine::Skeleton& figure, std::string_view name) const;
     void lobbyOpened() override;
     void startMatch(float) override;
 
