@@ -231,6 +231,7 @@ void Engine::switchScene() {
         scene->leave();
     scene = std::move(nextScene);
     scene->enter();
+    services->assets.sceneChanged();
     // Nothing of the old scene may outlive it into this step, where weak references would find it.
     drainPool();
 }
@@ -241,6 +242,7 @@ void Engine::draw() {
     if (scene)
         scene->visit(list, DrawList::toTarget(visibleSize().height));
     renderer().drawFrame(list);
+    services->assets.afterFrame(list);
 }
 
 const DrawList& Engine::drawList() const {

@@ -4,16 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 
-#include <algorithm>
 #include <array>
 #include <future>
-#include <optional>
-#include <utility>
 
 namespace engine {
 namespace {
-
-using namespace std::chrono_literals;
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) &&
                   offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
@@ -46,8 +41,8 @@ int bytesPerRow(const Image& image) {
 
 } // namespace
 
-/// One from a file waits until it is drawn or its turn comes, and is decoded on a thread. Ahead of
-/// need it is uploaded a band of rows at a time, so that no frame waits long for it.
+/// One from a file is read when a frame first draws it, decoded on a thread beside the others that
+/// the frame lacks, and read again when it is drawn after it has been released.
 class SdlTexture : public Texture {
 public:
     SdlTexture(SDL_Renderer* context, const Image& image) : Texture(image.size) {
@@ -55,75 +50,43 @@ public:
         copy(0, 0, image);
     }
 
-    SdlTexture(SdlRenderer& owner, const std::string& file)
-        : Texture(readPngSize(file)), loader(&owner), path(file) {
-        owner.unloaded.push_back(this);
-    }
-
-    ~SdlTexture() override {
-        if (loader)
-            std::erase(loader->unloaded, this);
-    }
+    SdlTexture(SDL_Renderer* context, const std::string& file)
+        : Texture(readPngSize(file)), fileContext(context), path(file) {}
 
     void write(int x, int y, const Image& patch) override {
-        finishLoading();
+        load();
         copy(x, y, patch);
+    }
+
+    void release() override {
+        if (fileContext)
+            texture = nullptr;
     }
 
     /// Null when the file turned out to be malformed.
     SDL_Texture* handle() {
-        finishLoading();
+        load();
         return texture.get();
     }
 
     void startDecoding() {
-        if (loader && !decoding.valid() && !decoded)
+        if (fileContext && !texture && !failed && !decoding.valid())
             decoding = std::async(std::launch::async, readPng, path);
     }
 
-    bool isDecoded() const {
-        return decoded || (decoding.valid() && decoding.wait_for(0s) == std::future_status::ready);
-    }
-
-    /// Uploads up to `rows` more rows, once the picture has been decoded.
-    void uploadAhead(int rows) {
-        if (isDecoded())
-            upload(rows);
-    }
-
-    void finishLoading() {
-        if (!loader)
+private:
+    void load() {
+        if (!fileContext || texture || failed)
             return;
         startDecoding();
-        upload(size.height);
-    }
-
-private:
-    /// Waits for the decoding, and then uploads up to `rows` more rows.
-    void upload(int rows) {
-        if (!decoded) {
-            texture = makeTexture(loader->window->context(), size, SDL_TEXTUREACCESS_STATIC);
-            try {
-                decoded = decoding.get();
-            } catch (const AssetError& error) {
-                warn("%s: %s", path.c_str(), error.what());
-                texture = nullptr;
-                return finish();
-            }
+        try {
+            const Image decoded = decoding.get();
+            texture = makeTexture(fileContext, size, SDL_TEXTUREACCESS_STATIC);
+            copy(0, 0, decoded);
+        } catch (const AssetError& error) {
+            warn("%s: %s", path.c_str(), error.what());
         }
-        const int count = std::min(rows, size.height - rowsUploaded);
-        const SDL_Rect band{0, rowsUploaded, size.width, count};
-        const auto first = static_cast<std::size_t>(rowsUploaded) * size.width;
-        if (texture)
-            SDL_UpdateTexture(texture.get(), &band, &decoded->pixels[first], bytesPerRow(*decoded));
-        rowsUploaded += count;
-        if (rowsUploaded == size.height)
-            finish();
-    }
-
-    void finish() {
-        decoded.reset();
-        std::erase(std::exchange(loader, nullptr)->unloaded, this);
+        failed = !texture;
     }
 
     void copy(int x, int y, const Image& image) {
@@ -132,11 +95,10 @@ private:
             SDL_UpdateTexture(texture.get(), &place, image.pixels.data(), bytesPerRow(image));
     }
 
-    SdlRenderer* loader = nullptr; ///< Null once there is nothing more to load.
+    SDL_Renderer* fileContext = nullptr; ///< Only for a texture read from a file.
     std::string path;
     std::future<Image> decoding;
-    std::optional<Image> decoded; ///< Until all of it has been uploaded.
-    int rowsUploaded = 0;
+    bool failed = false; ///< Has had its log line, and draws nothing.
     OwnedTexture texture;
 };
 
@@ -158,7 +120,7 @@ std::unique_ptr<Texture> SdlRenderer::createTexture(const Image& image) {
 }
 
 std::unique_ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
-    return std::make_unique<SdlTexture>(*this, path);
+    return std::make_unique<SdlTexture>(window->context(), path);
 }
 
 void SdlRenderer::drawFrame(const DrawList& list) {
@@ -166,20 +128,6 @@ void SdlRenderer::drawFrame(const DrawList& list) {
         draw(list, opaque);
         SDL_RenderPresent(window->context());
     }
-    loadAhead();
-}
-
-// One at a time and the largest first, because a texture takes twice its memory while it loads.
-// A frame uploads a band of its rows, which the software rasteriser copies in a millisecond or two.
-void SdlRenderer::loadAhead() {
-    constexpr int pixelsPerFrame = 256 * 1024;
-    if (unloaded.empty())
-        return;
-    SdlTexture* next = std::ranges::max(unloaded, {}, [](const SdlTexture* texture) {
-        return texture->size.width * texture->size.height;
-    });
-    next->startDecoding();
-    next->uploadAhead(std::max(1, pixelsPerFrame / std::max(1, next->size.width)));
 }
 
 Image SdlRenderer::drawImage(const DrawList& list, PixelSize size) {

@@ -22,16 +22,11 @@ public:
     Image drawImage(const DrawList& list, PixelSize size) override;
 
 private:
-    friend class SdlTexture;
-
-    /// Between frames, so that a later screen finds its textures ready.
-    void loadAhead();
     void draw(const DrawList& list, Opacity backgroundOpacity);
     const int* indicesFor(std::size_t quadCount);
 
     std::unique_ptr<Window> window;
     bool onScreen = false;
-    std::vector<SdlTexture*> unloaded;
     std::vector<int> quadIndices;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteSheet.h"
 
@@ -11,7 +12,27 @@ Assets::Assets(const Files& searchPaths, Renderer& textureMaker)
     : files(searchPaths), renderer(textureMaker) {}
 
 std::shared_ptr<Texture> Assets::texture(std::string_view file) {
-    return load<Texture>(file, [&] { return renderer.loadTexture(files.pathOf(file)); });
+    return load<Texture>(file, [&] {
+        std::unique_ptr<Texture> made = renderer.loadTexture(files.pathOf(file));
+        fileTextures.try_emplace(made.get());
+        return made;
+    });
+}
+
+void Assets::afterFrame(const DrawList& drawn) {
+    ++frame;
+    for (const DrawList::Batch& batch : drawn.batches()) {
+        if (const auto found = fileTextures.find(batch.texture); found != fileTextures.end())
+            found->second = {frame, true};
+    }
+    for (auto& [texture, use] : fileTextures) {
+        if (use.held &&
+            (frame - use.lastDrawn >= idleFrames || (sceneIsNew && use.lastDrawn < frame))) {
+            texture->release();
+            use.held = false;
+        }
+    }
+    sceneIsNew = false;
 }
 
 void Assets::addSpriteSheet(std::string_view file) {

@@ -3,21 +3,36 @@
 #include "engine/core/StringMap.h"
 #include "engine/render/SpriteFrame.h"
 
+#include <cstdint>
 #include <functional>
 #include <typeindex>
+#include <unordered_map>
 
 namespace engine {
 
+class DrawList;
 class Files;
 class Renderer;
 
 /// Everything that has been read from the asset folder, kept by name for the engine's lifetime.
 /// A file that is missing or malformed is logged once and gives null from then on.
+///
+/// Only the pixels of pictures come and go: those that no frame has drawn for a second are let go,
+/// and so, when the scene changes, are those that the new scene's first frame does not draw. The
+/// texture stays known by its name and reads its file again when it is next drawn.
 class Assets {
 public:
+    /// Frames after its last drawing that a picture from a file keeps its pixels.
+    static constexpr std::uint64_t idleFrames = 60;
+
     Assets(const Files& searchPaths, Renderer& textureMaker);
 
     std::shared_ptr<Texture> texture(std::string_view file);
+
+    /// Follows the drawing of each frame.
+    void afterFrame(const DrawList& drawn);
+    /// The next frame is the first of a new scene.
+    void sceneChanged() { sceneIsNew = true; }
 
     /// Makes the frames of a sheet's property list known. Adding a sheet again costs nothing.
     void addSpriteSheet(std::string_view file);
@@ -46,6 +61,14 @@ private:
     std::unordered_map<std::type_index, StringMap<std::shared_ptr<void>>> caches;
     StringMap<std::shared_ptr<const SpriteFrame>> sheetFrames;
     bool sheetFailed = false; ///< Some sheet's frames are unknown.
+
+    struct Use {
+        std::uint64_t lastDrawn = 0;
+        bool held = false; ///< Drawn since it was last let go.
+    };
+    std::unordered_map<Texture*, Use> fileTextures; ///< Kept alive by the cache.
+    std::uint64_t frame = 0;
+    bool sceneIsNew = false;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/desktop/Desktop.h"
 #include "engine/core/Errors.h"
 
+#include "engine/files/Assets.h"
 #include "engine/files/Files.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderTarget.h"
@@ -10,10 +11,8 @@
 #include "tests/engine/EngineTest.h"
 #include "tests/support/engine/FullDisk.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <thread>
 
 namespace engine {
 namespace {
@@ -70,27 +69,32 @@ TEST_F(Drawing, ARenderTargetSavesUprightAndShowsUprightOnceFlipped) {
     EXPECT_EQ(pixelAt(40, 70), nothing);
 }
 
-TEST_F(Drawing, APictureLoadedAheadBandByBandDrawsAsItIs) {
-    // So wide that loading it ahead takes several frames; the screen shows rows of two bands.
+TEST_F(Drawing, APictureReadAgainAfterItWasLetGoDrawsAsItIs) {
     Image stripes({2048, 300});
     for (int y = 0; y < stripes.size.height; ++y) {
         for (int x = 0; x < stripes.size.width; ++x)
             stripes.at(x, y) = {static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(x), 0, 255};
     }
     writePng(stripes, assets / "stripes.png");
-    add<Sprite>("stripes.png").setPosition({100, 50});
-    for (int frame = 0; frame < 3; ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100)); // For the decoding.
-        harness.step();
-    }
+    const auto expectStripes = [&] {
+        Image picture = harness.picture();
+        int wrong = 0;
+        for (int y = 0; y < picture.size.height; ++y) {
+            for (int x = 0; x < picture.size.width; ++x)
+                wrong += !(picture.at(x, y) == stripes.at(x + 924, y + 100));
+        }
+        EXPECT_EQ(wrong, 0);
+    };
+    Sprite& sprite = add<Sprite>("stripes.png");
+    sprite.setPosition({100, 50});
+    harness.step();
+    expectStripes();
 
-    Image picture = harness.picture();
-    int wrong = 0;
-    for (int y = 0; y < picture.size.height; ++y) {
-        for (int x = 0; x < picture.size.width; ++x)
-            wrong += !(picture.at(x, y) == stripes.at(x + 924, y + 100));
-    }
-    EXPECT_EQ(wrong, 0);
+    sprite.setVisible(false);
+    harness.step(static_cast<int>(Assets::idleFrames) + 1);
+    sprite.setVisible(true);
+    harness.step();
+    expectStripes();
 }
 
 TEST_F(Drawing, ABadImageIsLoggedOnceAndDrawsNothing) {
