@@ -63,7 +63,7 @@ TEST(Bake, RedoesOnlyWhatAChangeReaches) {
 
     bakery.write("bars.svg",
                  R"(<svg to="s3"><rect name="bar" fill="red" width="40" height="8"/></svg>)");
-    EXPECT_EQ(bakery.bake(), 1 + 4) << "the sheet, and its atlas at each resolution";
+    EXPECT_EQ(bakery.bake(), 1 + 4 + 4) << "the sheet, and its pages and atlas at each resolution";
 
     bakery.folder.write("code/particles/Particles.cpp", "changed");
     EXPECT_EQ(bakery.bake(), 1) << "the one job of the stage whose code changed";

@@ -30,7 +30,7 @@ TEST(Pictures, AreTrimmedAndTilesKeepTheirColourBeyondTheEdge) {
         <rect name="speck" size="80 40" fill="red" opacity=".5" width="8" height="4"/></svg>)");
     bakery.bake();
     const std::string atlas = bakery.baked("hd/s1.atlas");
-    const Bitmap page = bakery.bakedPicture("hd/s1-0.png");
+    const Bitmap page = bakery.bakedPicture("hd/a-0.png");
 
     const auto speck = regionOf(atlas, "speck");
     EXPECT_THAT(speck, ElementsAre(testing::_, testing::_, 6, 4, 19, 9, 40, 20));
@@ -41,6 +41,30 @@ TEST(Pictures, AreTrimmedAndTilesKeepTheirColourBeyondTheEdge) {
     for (int y = -1; y <= 8; ++y)
         for (int x = -1; x <= 8; ++x)
             ASSERT_THAT(channelsOf(page.at(tile[0] + x, tile[1] + y)), ElementsAre(0, 0, 255, 255));
+}
+
+TEST(Pictures, GoOnThePagesOfTheirGroupOnceHoweverManyAtlasesShareThem) {
+    Bakery bakery;
+    bakery.write("guns.svg", R"(<svg page="figures">
+        <rect name="gun" to="s1 s3" width="30" height="10"/>
+        <rect name="foe" to="s3" width="10" height="30"/></svg>)");
+    bakery.write("wear.svg", R"(<svg to="s1"><rect name="hat" width="20" height="20"/></svg>)");
+    bakery.bake();
+
+    const std::string player = bakery.baked("hd/s1.atlas");
+    const std::string enemies = bakery.baked("hd/s3.atlas");
+    EXPECT_EQ(regionOf(player, "gun"), regionOf(enemies, "gun"));
+    const auto pagesOf = [](const std::string& atlas) {
+        std::vector<std::string> pages;
+        std::istringstream lines(atlas);
+        for (std::string line; std::getline(lines, line);)
+            if (line.starts_with("page "))
+                pages.push_back(line.substr(5));
+        return pages;
+    };
+    EXPECT_THAT(pagesOf(player), ElementsAre("figures-0.png", "wear-0.png"));
+    EXPECT_THAT(pagesOf(enemies), ElementsAre("figures-0.png"));
+    EXPECT_THAT(enemies, testing::Not(testing::HasSubstr(" hat\n")));
 }
 
 TEST(Pictures, AnIconFitsADrawingOfAnotherSheetWhateverTheirIds) {

@@ -19,13 +19,21 @@ inline constexpr std::array atlases{
     Atlas{"s3", Atlas::Kind::Skeletons},
 };
 
+bool goesToAnAtlas(const Drawing& drawing);
+
 struct AtlasEntry {
     const Drawing* drawing;
     Cutout cutout;
 };
 
-/// Packs the entries and writes the pages and their description into a resolution's folder.
-void writeAtlas(const Atlas& atlas, const std::vector<AtlasEntry>& entries,
+/// Packs the pictures of one group on pages of their own, named after it, which every atlas that
+/// holds one of them shares; writes the pages into a resolution's folder and returns what lies
+/// where, for `writeAtlas`.
+std::string writeGroupPages(const std::string& group, const std::vector<AtlasEntry>& entries,
+                            const std::string& folder, Outputs& outputs);
+
+/// Writes the description of an atlas from what `writeGroupPages` returned for its groups.
+void writeAtlas(const Atlas& atlas, const std::vector<std::string>& groupPages,
                 const std::string& folder, Outputs& outputs);
 
 } // namespace bake

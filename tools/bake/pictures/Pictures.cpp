@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 namespace bake {
 namespace {
@@ -40,27 +41,65 @@ void paintSheet(const Sheet& sheet, Outputs& outputs) {
         outputs.keep(cutoutsName(sheet, resolutions[index]), compress(cutouts[index]));
 }
 
-void addAtlasJobs(Oven& oven, const Atlas& atlas, std::vector<SheetPointer> sheets) {
-    const auto isInAtlas = [&atlas](const Drawing& drawing) { return drawing.goesTo(atlas.name); };
-    std::erase_if(sheets, [&](const SheetPointer& sheet) {
-        return std::ranges::none_of(sheet->drawings, isInAtlas);
-    });
-    Fingerprint inputs;
-    for (const SheetPointer& sheet : sheets)
-        inputs.add(sheet->fingerprint());
+std::string groupPagesName(const std::string& group, const Resolution& resolution) {
+    return std::string(resolution.folder) + "/" + group + ".pages";
+}
 
+struct Group {
+    std::vector<SheetPointer> sheets;
+    std::set<std::string> destinations;
+    Fingerprint inputs;
+};
+
+/// The drawings for the atlases by their groups, each of which has pages of its own.
+std::map<std::string, Group> groupsOf(const std::vector<SheetPointer>& sheets) {
+    std::map<std::string, Group> groups;
+    for (const SheetPointer& sheet : sheets)
+        for (const Drawing& drawing : sheet->drawings) {
+            if (!goesToAnAtlas(drawing))
+                continue;
+            Group& group = groups[drawing.page];
+            if (group.sheets.empty() || group.sheets.back() != sheet) {
+                group.sheets.push_back(sheet);
+                group.inputs.add(Fingerprint(drawing.page, sheet->fingerprint()));
+            }
+            group.destinations.insert(drawing.destinations.begin(), drawing.destinations.end());
+        }
+    return groups;
+}
+
+void addGroupJobs(Oven& oven, const std::string& name, const Group& group) {
     for (const Resolution& resolution : resolutions)
-        oven.add(std::string(resolution.folder) + "/" + atlas.name, inputs,
-                 [&oven, &atlas, &resolution, sheets, isInAtlas](Outputs& outputs) {
+        oven.add(groupPagesName(name, resolution), group.inputs,
+                 [&oven, &resolution, name, sheets = group.sheets](Outputs& outputs) {
                      std::vector<AtlasEntry> entries;
                      for (const SheetPointer& sheet : sheets) {
                          auto cutouts = decompress(oven.kept(cutoutsName(*sheet, resolution)));
                          for (std::size_t index = 0; index < cutouts.size(); ++index)
                              if (const Drawing& drawing = sheet->drawings.at(index);
-                                 isInAtlas(drawing))
+                                 drawing.page == name && goesToAnAtlas(drawing))
                                  entries.push_back({&drawing, std::move(cutouts[index])});
                      }
-                     writeAtlas(atlas, entries, resolution.folder, outputs);
+                     outputs.keep(groupPagesName(name, resolution),
+                                  writeGroupPages(name, entries, resolution.folder, outputs));
+                 });
+}
+
+void addAtlasJobs(Oven& oven, const Atlas& atlas, const std::map<std::string, Group>& groups) {
+    std::vector<std::string> names;
+    Fingerprint inputs;
+    for (const auto& [name, group] : groups)
+        if (group.destinations.contains(atlas.name)) {
+            names.push_back(name);
+            inputs.add(group.inputs);
+        }
+    for (const Resolution& resolution : resolutions)
+        oven.add(std::string(resolution.folder) + "/" + atlas.name, inputs,
+                 [&oven, &atlas, &resolution, names](Outputs& outputs) {
+                     std::vector<std::string> groupPages;
+                     for (const std::string& name : names)
+                         groupPages.push_back(oven.kept(groupPagesName(name, resolution)));
+                     writeAtlas(atlas, groupPages, resolution.folder, outputs);
                  });
 }
 
@@ -101,8 +140,12 @@ PictureIndex bakePictures(Oven& oven) {
     }
     oven.runJobs();
 
+    const std::map<std::string, Group> groups = groupsOf(sheets);
+    for (const auto& [name, group] : groups)
+        addGroupJobs(oven, name, group);
+    oven.runJobs();
     for (const Atlas& atlas : atlases)
-        addAtlasJobs(oven, atlas, sheets);
+        addAtlasJobs(oven, atlas, groups);
     PictureIndex index;
     for (const SheetPointer& sheet : sheets)
         addToIndex(oven, *sheet, index);

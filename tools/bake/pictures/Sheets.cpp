@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <filesystem>
 #include <set>
 #include <sstream>
 
@@ -226,8 +227,9 @@ Drawing describe(const Document& document, Element picture) {
     if (drawing.destinations.empty() || !std::ranges::all_of(drawing.destinations, isKnown))
         throw BakeError(drawing.place, "\"to\" must say s1, s2, s3 or image");
 
-    const std::string page = inherited(picture, "page");
-    drawing.page = page.empty() ? document.source.path : page;
+    drawing.page = inherited(picture, "page");
+    if (drawing.page.empty())
+        drawing.page = std::filesystem::path(document.source.path).stem();
     drawing.canvas = canvasOf(picture, drawing.place);
     if (const std::string fit = inherited(picture, "fit"); !fit.empty()) {
         drawing.fitMargin = parseNumber(fit, drawing.place);

@@ -13,7 +13,7 @@ struct Drawing {
     std::string place;
     std::vector<std::string> names;
     std::vector<std::string> destinations;
-    std::string page;
+    std::string page; ///< The group whose pages it goes on; by default its sheet's name.
     std::optional<Canvas> canvas;
     std::optional<double> fitMargin;
     std::string markup; ///< the contents of an <svg> element that needs nothing else
