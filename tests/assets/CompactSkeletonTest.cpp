@@ -2,18 +2,13 @@
 
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonData.h"
-#include "tests/engine/EngineTest.h"
+#include "tests/engine/DrawingTest.h"
 #include "tools/bake/rigs/SkeletonCompact.h"
 
 #include <cstdio>
 
 namespace engine {
 namespace {
-
-constexpr std::string_view atlas = R"(page page.png
-region 0 0 8 4 8 0 16 8 big gun
-region 32 0 32 32 0 0 32 32 hat
-)";
 
 // Something of every kind that the reader knows, with numbers that no float holds exactly.
 constexpr std::string_view figure = R"({
@@ -112,12 +107,9 @@ std::string describe(const SkeletonData& data) {
     return text;
 }
 
-class CompactSkeletons : public EngineTest {
+class CompactSkeletons : public DrawingTest {
 protected:
-    CompactSkeletons() {
-        writeImage("page.png", {64, 64}, {});
-        assets.write("a.atlas", atlas);
-    }
+    CompactSkeletons() { assets.write("a.atlas", figureAtlas); }
 };
 
 TEST_F(CompactSkeletons, ReadAsTheirJsonDoes) {

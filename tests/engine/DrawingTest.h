@@ -23,6 +23,13 @@ MATCHER_P4(IsBox, x, y, width, height, "") {
            std::abs(arg.width - width) < 0.02 && std::abs(arg.height - height) < 0.02;
 }
 
+/// The pictures of the skeletons in the tests, on "page.png". The gun is trimmed to the top right
+/// quarter of its picture.
+inline constexpr std::string_view figureAtlas = R"(page page.png
+region 0 0 8 4 8 0 16 8 big gun
+region 32 0 32 32 0 0 32 32 hat
+)";
+
 /// For tests that look at the quads drawn. Its assets start with "page.png", 64 pixels square.
 class DrawingTest : public EngineTest {
 protected:

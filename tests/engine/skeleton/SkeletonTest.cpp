@@ -6,12 +6,6 @@ namespace {
 
 using testing::HasSubstr;
 
-// The gun is trimmed to the top right quarter of its picture.
-constexpr std::string_view atlas = R"(page page.png
-region 0 0 8 4 8 0 16 8 big gun
-region 32 0 32 32 0 0 32 32 hat
-)";
-
 constexpr std::string_view figure = R"({
   "bones": [{"name": "root"},
             {"name": "arm", "parent": "root", "x": 10},
@@ -34,7 +28,7 @@ constexpr std::string_view figure = R"({
 class Skeletons : public DrawingTest {
 protected:
     Skeleton& addFigure(float scale = 1) {
-        assets.write("a.atlas", atlas);
+        assets.write("a.atlas", figureAtlas);
         assets.write("figure.json", figure);
         return add<Skeleton>("figure.json", "a.atlas", scale);
     }
