@@ -80,6 +80,24 @@ void writeOutfits(const std::string& folder) {
     sheet.save(folder + "worn-outfits.png");
 }
 
+/// Every hair, bare and under hats of each shape.
+void writeHairUnderHats(const std::string& folder) {
+    // Caps, a beanie, a do-rag, a helmet, brimmed hats, a tall hat, and what leaves the top bare.
+    constexpr std::array hats{0, 1, 33, 6, 30, 8, 14, 11, 4};
+    const CostumeTable& hair =
+        *std::ranges::find(costumeTables(), ItemBitType::Hair, &CostumeTable::category);
+    ContactSheet sheet(figureCell, std::ssize(hats));
+    for (const Costume& row : hair.rows) {
+        for (const int hat : hats) {
+            EquippedItems outfit;
+            outfit.hair = row.itemIndex;
+            outfit.hat = hat;
+            sheet.add(dressed(outfit), hat == 0 ? row.iconWord : std::to_string(hat), figurePlace);
+        }
+    }
+    sheet.save(folder + "worn-hair-under-hats.png");
+}
+
 } // namespace
 
 void writeWardrobeSheets(const std::string& folder) {
@@ -87,6 +105,7 @@ void writeWardrobeSheets(const std::string& folder) {
     for (const CostumeTable& table : costumeTables())
         writeCategory(table, folder);
     writeOutfits(folder);
+    writeHairUnderHats(folder);
 }
 
 } // namespace sheets

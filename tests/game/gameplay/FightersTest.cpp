@@ -314,5 +314,38 @@ TEST_F(Outfit, ReplacesWhatWasWornAndCopesWithAnyIndex) {
               "readyGoldenPistols - - - GLASSESstickman - TORSOangelWings leftFoot leftFoot");
 }
 
+TEST_F(Outfit, AHatOverTheHeadLetsOnlyTheHairBelowItsBandShow) {
+    constexpr int zorbel = 20, bowl = 16, cap = 1, crown = 4, beanie = 33;
+    const auto hairShown = [&](int hair) {
+        const auto shown = figure->getAttachment("hair");
+        EXPECT_TRUE(shown && shown->name == (hair == zorbel ? "HAIRzorbelBlue" : "HAIRbowlOrange"));
+        return shown ? shown->size.height : 0;
+    };
+    for (const int hair : {zorbel, bowl}) {
+        dressIn({.hair = hair});
+        const float standing = hairShown(hair);
+        dressIn({.hair = hair, .hat = crown}); // It leaves the top of the head bare.
+        EXPECT_EQ(hairShown(hair), standing);
+
+        // Whichever comes first
+        dresser->equipHat(cap, *figure);
+        const float capped = hairShown(hair);
+        dresser->equipHair(0, *figure);
+        dresser->equipHair(hair, *figure);
+        EXPECT_EQ(hairShown(hair), capped);
+        if (hair == zorbel) {
+            EXPECT_LT(capped, 0.5f * standing);
+        } else {
+            EXPECT_EQ(capped, standing) << "hair that a hat covers is left as it is";
+        }
+        dresser->equipHat(-1, *figure);
+        EXPECT_EQ(hairShown(hair), capped);
+        dresser->equipHat(beanie, *figure);
+        EXPECT_EQ(hairShown(hair), capped);
+        dresser->equipHat(0, *figure);
+        EXPECT_EQ(hairShown(hair), standing);
+    }
+}
+
 } // namespace
 } // namespace quorrin
