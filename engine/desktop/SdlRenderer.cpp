@@ -4,8 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
 #include <array>
-#include <future>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -41,8 +42,9 @@ int bytesPerRow(const Image& image) {
 
 } // namespace
 
-/// One from a file is read when a frame first draws it, decoded on a thread beside the others that
-/// the frame lacks, and read again when it is drawn after it has been released.
+/// One from a file is read as soon as it is known, and filled by the loader; until then the
+/// renderer's texture is one pixel large, and the loader gives it its size. Once its pixels have
+/// been let go, it is read again when it is next drawn.
 class SdlTexture : public Texture {
 public:
     SdlTexture(SDL_Renderer* context, const Image& image) : Texture(image.size) {
@@ -50,43 +52,95 @@ public:
         copy(0, 0, image);
     }
 
-    SdlTexture(SDL_Renderer* context, const std::string& file)
-        : Texture(readPngSize(file)), fileContext(context), path(file) {}
+    SdlTexture(SdlRenderer& owner, const std::string& file)
+        : Texture(readPngSize(file)), renderer(&owner), path(file) {
+        startLoading();
+    }
+
+    ~SdlTexture() override {
+        if (picture)
+            renderer->loader->forget(*picture);
+    }
 
     void write(int x, int y, const Image& patch) override {
-        load();
-        copy(x, y, patch);
+        comeBack();
+        finishLoading();
+        if (name != 0)
+            withBound([&] { renderer->filling->patch(x, y, patch); });
+        else
+            copy(x, y, patch);
     }
 
     void release() override {
-        if (fileContext)
-            texture = nullptr;
+        if (!renderer || failed || released)
+            return;
+        if (picture)
+            renderer->loader->forget(*std::exchange(picture, nullptr));
+        texture = nullptr;
+        name = 0;
+        released = true;
     }
 
     /// Null when the file turned out to be malformed.
     SDL_Texture* handle() {
-        load();
+        comeBack();
+        finishLoading();
         return texture.get();
     }
 
-    void startDecoding() {
-        if (fileContext && !texture && !failed && !decoding.valid())
-            decoding = std::async(std::launch::async, readPng, path);
+    /// It is to be drawn now.
+    void hurry() {
+        comeBack();
+        if (picture)
+            renderer->loader->hurry(*picture);
     }
 
 private:
-    void load() {
-        if (!fileContext || texture || failed)
-            return;
-        startDecoding();
-        try {
-            const Image decoded = decoding.get();
-            texture = makeTexture(fileContext, size, SDL_TEXTUREACCESS_STATIC);
-            copy(0, 0, decoded);
-        } catch (const AssetError& error) {
-            warn("%s: %s", path.c_str(), error.what());
+    void startLoading() {
+        if (renderer->filling) {
+            texture = makeTexture(renderer->window->context(), {1, 1}, SDL_TEXTUREACCESS_STATIC);
+            withBound([&] { name = renderer->filling->bound(); });
         }
-        failed = !texture;
+        picture = renderer->loader->add(path, name);
+    }
+
+    /// Reads the file again, once its pixels have been let go.
+    void comeBack() {
+        if (std::exchange(released, false))
+            startLoading();
+    }
+
+    void finishLoading() {
+        if (!picture)
+            return;
+        const TextureLoader::Loaded loaded =
+            renderer->loader->finish(*picture, [&](const Image& image) { fill(image); });
+        picture.reset();
+        if (!loaded.error.empty()) {
+            warn("%s: %s", path.c_str(), loaded.error.c_str());
+            texture = nullptr;
+            failed = true;
+        } else if (loaded.filledElsewhere) {
+            withBound([] {}); // Another context's change shows in this one once it is bound again.
+        }
+    }
+
+    void fill(const Image& image) {
+        if (name != 0) {
+            withBound([&] { renderer->filling->fill(image); });
+        } else {
+            texture = makeTexture(renderer->window->context(), size, SDL_TEXTUREACCESS_STATIC);
+            copy(0, 0, image);
+        }
+    }
+
+    /// Works on the texture in the renderer's context, which knows then what is bound.
+    template <class Work>
+    void withBound(Work&& work) {
+        if (texture && SDL_GL_BindTexture(texture.get(), nullptr, nullptr) == 0) {
+            work();
+            SDL_GL_UnbindTexture(texture.get());
+        }
     }
 
     void copy(int x, int y, const Image& image) {
@@ -95,10 +149,12 @@ private:
             SDL_UpdateTexture(texture.get(), &place, image.pixels.data(), bytesPerRow(image));
     }
 
-    SDL_Renderer* fileContext = nullptr; ///< Only for a texture read from a file.
+    SdlRenderer* renderer = nullptr;
     std::string path;
-    std::future<Image> decoding;
-    bool failed = false; ///< Has had its log line, and draws nothing.
+    std::shared_ptr<TextureLoader::Picture> picture; ///< Until it has been loaded.
+    unsigned name = 0;                               ///< Its OpenGL name, when the loader fills it.
+    bool released = false;                           ///< Its pixels have been let go.
+    bool failed = false;                             ///< Has had its log line, and draws nothing.
     OwnedTexture texture;
 };
 
@@ -107,6 +163,8 @@ void SdlRenderer::open(Window::Kind kind, const std::string& title, PixelSize fr
     window = std::make_unique<Window>(kind, title, frame, attributes);
     onScreen = kind == Window::Kind::OnScreen;
     SDL_SetRenderDrawBlendMode(window->context(), premultipliedBlending());
+    filling = TextureFilling::of(window->context());
+    loader = std::make_unique<TextureLoader>(window->surface(), filling);
 }
 
 int SdlRenderer::maxTextureSize() const {
@@ -120,7 +178,7 @@ std::unique_ptr<Texture> SdlRenderer::createTexture(const Image& image) {
 }
 
 std::unique_ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
-    return std::make_unique<SdlTexture>(window->context(), path);
+    return std::make_unique<SdlTexture>(*this, path);
 }
 
 void SdlRenderer::drawFrame(const DrawList& list) {
@@ -148,10 +206,10 @@ void SdlRenderer::draw(const DrawList& list, Opacity backgroundOpacity) {
     SDL_SetRenderDrawColor(context, 0, 0, 0, backgroundOpacity);
     SDL_RenderClear(context);
 
-    // Whatever this picture still lacks is decoded side by side.
+    // Whatever this picture still lacks goes ahead of what is only known.
     for (const DrawList::Batch& batch : list.batches()) {
         if (batch.texture)
-            static_cast<SdlTexture*>(batch.texture)->startDecoding();
+            static_cast<SdlTexture*>(batch.texture)->hurry();
     }
     for (const DrawList::Batch& batch : list.batches()) {
         SDL_Texture* texture =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/desktop/TextureLoader.h"
 #include "engine/desktop/Window.h"
 #include "engine/render/Renderer.h"
 
@@ -22,10 +23,14 @@ public:
     Image drawImage(const DrawList& list, PixelSize size) override;
 
 private:
+    friend class SdlTexture;
+
     void draw(const DrawList& list, Opacity backgroundOpacity);
     const int* indicesFor(std::size_t quadCount);
 
     std::unique_ptr<Window> window;
+    std::optional<TextureFilling> filling;
+    std::unique_ptr<TextureLoader> loader; ///< Goes before the window.
     bool onScreen = false;
     std::vector<int> quadIndices;
 };

@@ -28,6 +28,7 @@ public:
            const ContextAttributes& attributes);
 
     SDL_Renderer* context() const { return renderer.get(); }
+    SDL_Window* surface() const { return window.get(); }
 
 private:
     struct VideoSystem {

@@ -5,14 +5,18 @@
 #include "engine/files/Files.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/LineDrawing.h"
 #include "engine/scene/Sprite.h"
 #include "engine/store/KeyValueStore.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/support/engine/FullDisk.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -69,32 +73,77 @@ TEST_F(Drawing, ARenderTargetSavesUprightAndShowsUprightOnceFlipped) {
     EXPECT_EQ(pixelAt(40, 70), nothing);
 }
 
-TEST_F(Drawing, APictureReadAgainAfterItWasLetGoDrawsAsItIs) {
+TEST_F(Drawing, APictureFilledAheadOrReadAgainDrawsAsItIsAndTakesPatches) {
+    // As wide as a page, and not square: a texture filled with rows of another length would show.
     Image stripes({2048, 300});
     for (int y = 0; y < stripes.size.height; ++y) {
         for (int x = 0; x < stripes.size.width; ++x)
             stripes.at(x, y) = {static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(x), 0, 255};
     }
     writePng(stripes, assets / "stripes.png");
-    const auto expectStripes = [&] {
+    const auto differencesFrom = [&](const Image& expected) {
         Image picture = harness.picture();
         int wrong = 0;
         for (int y = 0; y < picture.size.height; ++y) {
             for (int x = 0; x < picture.size.width; ++x)
-                wrong += !(picture.at(x, y) == stripes.at(x + 924, y + 100));
+                wrong += !(picture.at(x, y) == expected.pixels[(y + 100) * 2048 + x + 924]);
         }
-        EXPECT_EQ(wrong, 0);
+        return wrong;
     };
     Sprite& sprite = add<Sprite>("stripes.png");
     sprite.setPosition({100, 50});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // For the loader to fill it.
     harness.step();
-    expectStripes();
+    EXPECT_EQ(differencesFrom(stripes), 0);
 
+    Image patch({20, 10});
+    patch.pixels.assign(patch.pixels.size(), red);
+    Engine::get().assets().texture("stripes.png")->write(924 + 30, 100 + 40, patch);
+    Image patched = stripes;
+    for (int y = 40; y < 50; ++y) {
+        for (int x = 30; x < 50; ++x)
+            patched.at(x + 924, y + 100) = red;
+    }
+    EXPECT_EQ(differencesFrom(patched), 0);
+
+    // Let go of, it comes back from its file.
     sprite.setVisible(false);
     harness.step(static_cast<int>(Assets::idleFrames) + 1);
     sprite.setVisible(true);
     harness.step();
-    expectStripes();
+    EXPECT_EQ(differencesFrom(stripes), 0);
+}
+
+TEST_F(Drawing, APictureIsReadAsSoonAsItIsKnown) {
+    writeImage("early.png", {64, 64}, red);
+    ASSERT_NE(Engine::get().assets().texture("early.png"), nullptr);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+    // Its file is gone by the time it is first drawn.
+    std::filesystem::remove(assets / "early.png");
+    add<Sprite>("early.png").setPosition({50, 50});
+    EXPECT_EQ(pixelAt(50, 50), red);
+}
+
+TEST_F(Drawing, ManyThreadsLoadPicturesWhoseTexturesComeAndGo) {
+    writeImage("page.png", {1024, 1024}, red);
+    writeImage("bad.png", {1, 1}, red);
+    assets.write("bad.png", assets.read("bad.png").substr(0, 40) + "IEND\xae\x42\x60\x82");
+    Renderer& renderer = Engine::get().renderer();
+    for (int round = 0; round < 20; ++round) {
+        std::vector<std::unique_ptr<Texture>> textures;
+        for (int count = 0; count < 4; ++count) {
+            textures.push_back(renderer.loadTexture(assets / "page.png"));
+            textures.push_back(renderer.loadTexture(assets / "bad.png"));
+            textures.back()->release();
+            textures.push_back(renderer.loadTexture(assets / "page.png"));
+            textures.back()->release();
+        }
+        // Each round catches them at other stages.
+        std::this_thread::sleep_for(std::chrono::milliseconds(round));
+    }
+    add<Sprite>("page.png").setPosition({50, 50});
+    EXPECT_EQ(pixelAt(50, 50), red);
 }
 
 TEST_F(Drawing, ABadImageIsLoggedOnceAndDrawsNothing) {

@@ -1,0 +1,256 @@
+#include "engine/desktop/TextureLoader.h"
+
+#include "engine/core/Errors.h"
+
+#include <algorithm>
+#include <future>
+#include <string_view>
+#include <utility>
+
+namespace engine {
+namespace {
+
+/// They read side by side with the game thread, which reads what it draws first. More would hold
+/// more decoded pictures in memory at once, for no earlier first frame.
+constexpr int decodingThreads = 2;
+
+template <class Function>
+Function* glFunction(const char* name) {
+    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+} // namespace
+
+std::optional<TextureFilling> TextureFilling::of(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0)
+        return std::nullopt;
+    const std::string_view name = info.name;
+    if (name != "opengl" && name != "opengles2")
+        return std::nullopt;
+    TextureFilling gl;
+    gl.desktop = name == "opengl";
+    gl.bindTexture = glFunction<void APIENTRY(GLenum, GLuint)>("glBindTexture");
+    gl.texImage2D = glFunction<void APIENTRY(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum,
+                                             GLenum, const void*)>("glTexImage2D");
+    gl.texSubImage2D = glFunction<void APIENTRY(GLenum, GLint, GLint, GLint, GLsizei, GLsizei,
+                                                GLenum, GLenum, const void*)>("glTexSubImage2D");
+    gl.pixelStorei = glFunction<void APIENTRY(GLenum, GLint)>("glPixelStorei");
+    gl.getIntegerv = glFunction<void APIENTRY(GLenum, GLint*)>("glGetIntegerv");
+    gl.finish = glFunction<void APIENTRY()>("glFinish");
+    if (!gl.bindTexture || !gl.texImage2D || !gl.texSubImage2D || !gl.pixelStorei ||
+        !gl.getIntegerv || !gl.finish)
+        return std::nullopt;
+    return gl;
+}
+
+void TextureFilling::fill(const Image& image) const {
+    // The renderer leaves the row length of its last update behind.
+    if (desktop)
+        pixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    texImage2D(GL_TEXTURE_2D, 0, desktop ? GL_RGBA8 : GL_RGBA, image.size.width, image.size.height,
+               0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+}
+
+void TextureFilling::patch(int x, int y, const Image& image) const {
+    if (desktop)
+        pixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    texSubImage2D(GL_TEXTURE_2D, 0, x, y, image.size.width, image.size.height, GL_RGBA,
+                  GL_UNSIGNED_BYTE, image.pixels.data());
+}
+
+unsigned TextureFilling::bound() const {
+    GLint name = 0;
+    getIntegerv(GL_TEXTURE_BINDING_2D, &name);
+    return static_cast<unsigned>(name);
+}
+
+class TextureLoader::Picture {
+public:
+    enum class Stage { Waiting, Decoding, Decoded, Filling, Done };
+
+    Picture(std::string file, unsigned name) : path(std::move(file)), texture(name) {}
+
+    const std::string path;
+    const unsigned texture;
+    Stage stage = Stage::Waiting;
+    bool wanted = true;
+    bool filledElsewhere = false;
+    // Written by whoever decodes or fills, and read by others only in the stages after.
+    std::optional<Image> image;
+    std::string error;
+};
+
+TextureLoader::TextureLoader(SDL_Window* window, std::optional<TextureFilling> filling)
+    : gl(filling) {
+    if (gl) {
+        // A context needs a surface of its own, as a window's may be current on one thread only.
+        SDL_GLContext windowContext = SDL_GL_GetCurrentContext();
+        hiddenWindow = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (hiddenWindow) {
+            SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+            context = SDL_GL_CreateContext(hiddenWindow);
+            SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+            SDL_GL_MakeCurrent(window, windowContext);
+        }
+    }
+    if (context) {
+        std::promise<bool> current;
+        threads.emplace_back([this, &current] {
+            const bool made = SDL_GL_MakeCurrent(hiddenWindow, context) == 0;
+            current.set_value(made);
+            if (made) {
+                fillAll();
+                SDL_GL_MakeCurrent(hiddenWindow, nullptr);
+            }
+            SDL_TLSCleanup(); // Where SDL noted the current context; it cannot see this thread end.
+        });
+        if (!current.get_future().get()) {
+            threads.back().join();
+            threads.clear();
+            SDL_GL_DeleteContext(std::exchange(context, nullptr));
+        }
+    }
+    if (!context && hiddenWindow)
+        SDL_DestroyWindow(std::exchange(hiddenWindow, nullptr));
+    for (int thread = 0; thread < decodingThreads; ++thread)
+        threads.emplace_back([this] { decodeAll(); });
+}
+
+TextureLoader::~TextureLoader() {
+    {
+        const std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    stageChanged.notify_all();
+    for (std::thread& thread : threads)
+        thread.join();
+    if (context)
+        SDL_GL_DeleteContext(context);
+    if (hiddenWindow)
+        SDL_DestroyWindow(hiddenWindow);
+}
+
+std::shared_ptr<TextureLoader::Picture> TextureLoader::add(const std::string& path,
+                                                           unsigned texture) {
+    auto picture = std::make_shared<Picture>(path, texture);
+    {
+        const std::lock_guard lock(mutex);
+        toDecode.push_back(picture);
+    }
+    stageChanged.notify_all();
+    return picture;
+}
+
+void TextureLoader::hurry(Picture& picture) {
+    const std::lock_guard lock(mutex);
+    if (picture.stage != Picture::Stage::Waiting)
+        return;
+    const auto place = std::ranges::find(toDecode, &picture, &std::shared_ptr<Picture>::get);
+    if (place != toDecode.end())
+        std::rotate(toDecode.begin(), place, place + 1);
+}
+
+TextureLoader::Loaded TextureLoader::finish(Picture& picture,
+                                            const std::function<void(const Image&)>& fillHere) {
+    using enum Picture::Stage;
+    const auto isThis = [&](const std::shared_ptr<Picture>& queued) {
+        return queued.get() == &picture;
+    };
+    std::unique_lock lock(mutex);
+    if (picture.stage == Waiting) {
+        std::erase_if(toDecode, isThis);
+        picture.stage = Decoding;
+        lock.unlock();
+        decode(picture);
+        lock.lock();
+        picture.stage = Decoded;
+    }
+    stageChanged.wait(lock, [&] { return picture.stage == Decoded || picture.stage == Done; });
+    if (picture.stage == Decoded) {
+        // Rather than wait for the filling thread to come to it.
+        std::erase_if(toFill, isThis);
+        picture.stage = Filling;
+        if (picture.image) {
+            lock.unlock();
+            fillHere(*picture.image);
+            lock.lock();
+        }
+        picture.image.reset();
+        picture.stage = Done;
+    }
+    return {picture.filledElsewhere, picture.error};
+}
+
+void TextureLoader::forget(Picture& picture) {
+    using enum Picture::Stage;
+    std::unique_lock lock(mutex);
+    picture.wanted = false;
+    const auto isThis = [&](const std::shared_ptr<Picture>& queued) {
+        return queued.get() == &picture;
+    };
+    std::erase_if(toDecode, isThis);
+    std::erase_if(toFill, isThis);
+    stageChanged.wait(lock, [&] { return picture.stage != Filling; });
+    if (picture.stage != Decoding) {
+        picture.image.reset();
+        picture.stage = Done;
+    }
+}
+
+void TextureLoader::decode(Picture& picture) {
+    try {
+        picture.image = readPng(picture.path);
+    } catch (const AssetError& error) {
+        picture.error = error.what();
+    }
+}
+
+void TextureLoader::decodeAll() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+        stageChanged.wait(lock, [&] { return stopping || !toDecode.empty(); });
+        if (stopping)
+            return;
+        const std::shared_ptr<Picture> picture = toDecode.front();
+        toDecode.pop_front();
+        picture->stage = Picture::Stage::Decoding;
+        lock.unlock();
+        decode(*picture);
+        lock.lock();
+        if (!picture->wanted) {
+            picture->image.reset();
+            picture->stage = Picture::Stage::Done;
+            continue;
+        }
+        picture->stage = Picture::Stage::Decoded;
+        if (context && picture->image && picture->texture != 0)
+            toFill.push_back(picture);
+        stageChanged.notify_all();
+    }
+}
+
+void TextureLoader::fillAll() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+        stageChanged.wait(lock, [&] { return stopping || !toFill.empty(); });
+        if (stopping)
+            return;
+        const std::shared_ptr<Picture> picture = toFill.front();
+        toFill.pop_front();
+        picture->stage = Picture::Stage::Filling;
+        lock.unlock();
+        gl->bindTexture(GL_TEXTURE_2D, picture->texture);
+        gl->fill(*picture->image);
+        gl->bindTexture(GL_TEXTURE_2D, 0);
+        // The game thread may draw it as soon as it hears.
+        gl->finish();
+        lock.lock();
+        picture->image.reset();
+        picture->filledElsewhere = true;
+        picture->stage = Picture::Stage::Done;
+        stageChanged.notify_all();
+    }
+}
+
+} // namespace engine
