@@ -14,7 +14,8 @@ Assets::Assets(const Files& searchPaths, Renderer& textureMaker)
 std::shared_ptr<Texture> Assets::texture(std::string_view file) {
     return load<Texture>(file, [&] {
         std::unique_ptr<Texture> made = renderer.loadTexture(files.pathOf(file));
-        fileTextures.try_emplace(made.get());
+        // It is read as soon as it is known, and lets go a second later unless a frame draws it.
+        fileTextures.try_emplace(made.get(), Use{frame, true});
         return made;
     });
 }

@@ -64,7 +64,7 @@ private:
 
     struct Use {
         std::uint64_t lastDrawn = 0;
-        bool held = false; ///< Drawn since it was last let go.
+        bool held = false; ///< Known or drawn since it was last let go.
     };
     std::unordered_map<Texture*, Use> fileTextures; ///< Kept alive by the cache.
     std::uint64_t frame = 0;

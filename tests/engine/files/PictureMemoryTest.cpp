@@ -75,7 +75,8 @@ TEST_F(PictureMemory, APictureLetsGoOfItsPixelsASecondAfterItWasLastDrawn) {
         frame({&always});
     EXPECT_EQ(once.releases, 2);
     EXPECT_EQ(always.releases, 0);
-    EXPECT_EQ(never.releases, 0);
+    // Read as soon as it was known, it went a second later.
+    EXPECT_EQ(never.releases, 1);
 }
 
 TEST_F(PictureMemory, ANewSceneLetsGoAtOnceOfWhatItsFirstFrameDoesNotDraw) {
