@@ -71,6 +71,9 @@ public:
             copy(x, y, patch);
     }
 
+    /// A sprite of it has been made: what has been let go is read again ahead of its drawing.
+    void prepare() override { comeBack(); }
+
     void release() override {
         if (!renderer || failed || released)
             return;

@@ -3,6 +3,8 @@
 #include "engine/core/Errors.h"
 #include "engine/desktop/Desktop.h"
 
+#include <malloc.h>
+
 #include <string_view>
 
 namespace engine {
@@ -34,6 +36,14 @@ const char* videoDrivers(Window::Kind kind) {
     return "x11";
 }
 
+/// The software rasteriser keeps its textures on the heap, which by itself would keep the memory of
+/// a page that has been let go for the next. Blocks of a MiB or more are mapped each for itself,
+/// so that their memory goes back as soon as they are freed.
+void giveBackLargeBlocks() {
+    constexpr int largeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+}
+
 } // namespace
 
 void limitRasteriserThreads() {
@@ -47,6 +57,7 @@ void limitRasteriserThreads() {
 Window::VideoSystem::VideoSystem(Kind kind) {
     if (kind == Kind::OnScreen)
         limitRasteriserThreads();
+    giveBackLargeBlocks();
     if (const char* drivers = videoDrivers(kind))
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // Signals are the host's business.

@@ -48,6 +48,22 @@ void Assets::addSpriteSheet(std::string_view file) {
 }
 
 std::shared_ptr<const SpriteFrame> Assets::spriteFrame(std::string_view name) {
+    std::shared_ptr<const SpriteFrame> frame = findFrame(name);
+    if (frame)
+        prepare(*frame->texture);
+    return frame;
+}
+
+void Assets::prepare(Texture& texture) {
+    const auto found = fileTextures.find(&texture);
+    if (found == fileTextures.end())
+        return;
+    if (!found->second.held)
+        texture.prepare();
+    found->second = {frame, true};
+}
+
+std::shared_ptr<const SpriteFrame> Assets::findFrame(std::string_view name) {
     if (const auto inSheet = sheetFrames.find(name); inSheet != sheetFrames.end())
         return inSheet->second;
 

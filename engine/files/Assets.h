@@ -19,7 +19,8 @@ class Renderer;
 ///
 /// Only the pixels of pictures come and go: those that no frame has drawn for a second are let go,
 /// and so, when the scene changes, are those that the new scene's first frame does not draw. The
-/// texture stays known by its name and reads its file again when it is next drawn.
+/// texture stays known by its name and reads its file again when it is next drawn, or as soon as a
+/// sprite asks for one of its frames.
 class Assets {
 public:
     /// Frames after its last drawing that a picture from a file keeps its pixels.
@@ -52,6 +53,8 @@ public:
     }
 
 private:
+    std::shared_ptr<const SpriteFrame> findFrame(std::string_view name);
+    void prepare(Texture& texture);
     std::shared_ptr<void> loadErased(std::type_index type, std::string_view file,
                                      std::string_view variant,
                                      const std::function<std::shared_ptr<void>()>& read);

@@ -14,8 +14,10 @@ class CountingTexture : public Texture {
 public:
     CountingTexture() : Texture({4, 4}) {}
     void write(int /*x*/, int /*y*/, const Image& /*patch*/) override {}
+    void prepare() override { ++preparations; }
     void release() override { ++releases; }
 
+    int preparations = 0;
     int releases = 0;
 };
 
@@ -96,6 +98,22 @@ TEST_F(PictureMemory, ANewSceneLetsGoAtOnceOfWhatItsFirstFrameDoesNotDraw) {
     frame({&left});
     frame({&kept});
     EXPECT_EQ(left.releases, 1);
+}
+
+TEST_F(PictureMemory, ASpriteOfAPageThatWasLetGoStartsReadingItAgain) {
+    const auto made = assets.spriteFrame("a.png");
+    CountingTexture& page = picture("a.png");
+    ASSERT_EQ(made->texture.get(), &page);
+    for (std::uint64_t count = 0; count < Assets::idleFrames; ++count)
+        frame({});
+    EXPECT_EQ(page.releases, 1);
+
+    assets.spriteFrame("a.png");
+    assets.spriteFrame("a.png");
+    EXPECT_EQ(page.preparations, 1);
+    for (std::uint64_t count = 0; count < Assets::idleFrames; ++count)
+        frame({});
+    EXPECT_EQ(page.releases, 2) << "read again, it goes again unless it is drawn";
 }
 
 } // namespace
