@@ -1,6 +1,7 @@
 #include "engine/skeleton/Animation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -42,6 +43,16 @@ private:
 
 using Property = Timeline::Property;
 
+/// Bit for bit, so that sharing a curve cannot change a value.
+bool isSameCurve(const Curve& one, const Curve& other) {
+    const auto bits = [](const Curve& curve) {
+        return std::array{
+            std::bit_cast<std::uint32_t>(curve.x1), std::bit_cast<std::uint32_t>(curve.y1),
+            std::bit_cast<std::uint32_t>(curve.x2), std::bit_cast<std::uint32_t>(curve.y2)};
+    };
+    return one.kind == other.kind && bits(one) == bits(other);
+}
+
 /// The first of `count` items, `stride` numbers apart, whose time is later than `time`.
 std::uint32_t firstKeyAfter(const float* times, std::uint32_t count, std::size_t stride,
                             float time) {
@@ -68,7 +79,7 @@ float Curve::progress(float timeShare) const {
 void Animation::addTimeline(Property property, std::size_t target) {
     timelines.push_back({property, static_cast<std::uint16_t>(target), 0,
                          static_cast<std::uint32_t>(numbers.size()),
-                         static_cast<std::uint32_t>(curves.size()), 0});
+                         static_cast<std::uint32_t>(curvedKeys.size()), 0});
 }
 
 void Animation::addKey(float time, std::span<const float> values, const Curve& curve) {
@@ -76,7 +87,12 @@ void Animation::addKey(float time, std::span<const float> values, const Curve& c
     numbers.push_back(time);
     numbers.insert(numbers.end(), values.begin(), values.end());
     if (curve.kind != Curve::Kind::Linear) {
-        curves.push_back({timeline.keyCount, curve});
+        const auto shape = std::ranges::find_if(
+            curves, [&](const Curve& known) { return isSameCurve(known, curve); });
+        const auto index = static_cast<std::uint32_t>(shape - curves.begin());
+        if (shape == curves.end())
+            curves.push_back(curve);
+        curvedKeys.push_back({timeline.keyCount, index});
         ++timeline.curveCount;
     }
     ++timeline.keyCount;
@@ -85,6 +101,7 @@ void Animation::addKey(float time, std::span<const float> values, const Curve& c
 void Animation::shrinkToFit() {
     timelines.shrink_to_fit();
     numbers.shrink_to_fit();
+    curvedKeys.shrink_to_fit();
     curves.shrink_to_fit();
 }
 
@@ -102,11 +119,12 @@ void Animation::applyTimeline(const Timeline& timeline, float time, Pose& pose) 
     if (next < timeline.keyCount) {
         const float* following = last + stride;
         const auto curvesOfTimeline =
-            std::span(curves).subspan(timeline.firstCurve, timeline.curveCount);
+            std::span(curvedKeys).subspan(timeline.firstCurve, timeline.curveCount);
         const auto curved =
             std::ranges::lower_bound(curvesOfTimeline, next - 1, {}, &CurvedKey::key);
-        const Curve& curve =
-            curved != curvesOfTimeline.end() && curved->key == next - 1 ? curved->curve : Curve{};
+        const Curve& curve = curved != curvesOfTimeline.end() && curved->key == next - 1
+                                 ? curves[curved->shape]
+                                 : Curve{};
         const float share = curve.progress((time - last[0]) / (following[0] - last[0]));
         for (std::size_t i = 0; i < count; ++i)
             values[i] = last[1 + i] + (following[1 + i] - last[1 + i]) * share;

@@ -68,8 +68,8 @@ struct Timeline {
 
 /// The curve that leads away from a key, for the keys that have one.
 struct CurvedKey {
-    std::uint32_t key = 0; ///< Counts within the timeline.
-    Curve curve;
+    std::uint32_t key = 0;   ///< Counts within the timeline.
+    std::uint32_t shape = 0; ///< Counts into the animation's curves, which are few and shared.
 };
 
 struct Animation {
@@ -88,7 +88,8 @@ struct Animation {
     float duration = 0;
     std::vector<Timeline> timelines;
     std::vector<float> numbers;
-    std::vector<CurvedKey> curves;
+    std::vector<CurvedKey> curvedKeys;
+    std::vector<Curve> curves; ///< Each once.
 
 private:
     void applyTimeline(const Timeline& timeline, float time, Pose& pose) const;

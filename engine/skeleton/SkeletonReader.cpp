@@ -88,7 +88,7 @@ public:
     }
 
     Animation& addAnimation(std::string name) {
-        return data.animations.emplace_back(Animation{std::move(name), 0, {}, {}, {}});
+        return data.animations.emplace_back(Animation{std::move(name), 0, {}, {}, {}, {}});
     }
 
     /// The key's values of a bone, as the file gives them: the second is unused for a rotation.

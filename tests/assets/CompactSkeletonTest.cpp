@@ -96,11 +96,12 @@ std::string describe(const SkeletonData& data) {
         text += "\n  numbers";
         for (const float number : animation.numbers)
             add(number);
-        for (const CurvedKey& curved : animation.curves) {
-            text += "\n  curve " + std::to_string(curved.key) + ' ' +
-                    std::to_string(static_cast<int>(curved.curve.kind));
-            for (const float number :
-                 {curved.curve.x1, curved.curve.y1, curved.curve.x2, curved.curve.y2})
+        for (const CurvedKey& curved : animation.curvedKeys)
+            text +=
+                "\n  curved key " + std::to_string(curved.key) + ' ' + std::to_string(curved.shape);
+        for (const Curve& curve : animation.curves) {
+            text += "\n  curve " + std::to_string(static_cast<int>(curve.kind));
+            for (const float number : {curve.x1, curve.y1, curve.x2, curve.y2})
                 add(number);
         }
     }
