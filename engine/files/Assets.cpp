@@ -14,10 +14,28 @@ Assets::Assets(const Files& searchPaths, Renderer& textureMaker)
 std::shared_ptr<Texture> Assets::texture(std::string_view file) {
     return load<Texture>(file, [&] {
         std::unique_ptr<Texture> made = renderer.loadTexture(files.pathOf(file));
-        // It is read as soon as it is known, and lets go a second later unless a frame draws it.
-        fileTextures.try_emplace(made.get(), Use{frame, true});
+        // It is read as soon as it is known, while the pictures held leave room for it, and lets go
+        // a second later unless a frame draws it. Without room, it waits to be drawn.
+        const bool room = heldBytes() + bytesOf(*made) <= readAheadBytes;
+        fileTextures.try_emplace(made.get(), Use{frame, room});
+        if (!room)
+            made->release();
         return made;
     });
+}
+
+std::size_t Assets::bytesOf(const Texture& texture) {
+    return sizeof(Premultiplied) * static_cast<std::size_t>(texture.size.width) *
+           static_cast<std::size_t>(texture.size.height);
+}
+
+std::size_t Assets::heldBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [texture, use] : fileTextures) {
+        if (use.held)
+            bytes += bytesOf(*texture);
+    }
+    return bytes;
 }
 
 void Assets::afterFrame(const DrawList& drawn) {

@@ -3,6 +3,7 @@
 #include "engine/core/StringMap.h"
 #include "engine/render/SpriteFrame.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <typeindex>
@@ -25,6 +26,9 @@ class Assets {
 public:
     /// Frames after its last drawing that a picture from a file keeps its pixels.
     static constexpr std::uint64_t idleFrames = 60;
+    /// The pictures held, beyond which one that becomes known is not read ahead of its drawing:
+    /// about what the busiest screen draws at 1280 x 720.
+    static constexpr std::size_t readAheadBytes = std::size_t{32} << 20;
 
     Assets(const Files& searchPaths, Renderer& textureMaker);
 
@@ -55,6 +59,8 @@ public:
 private:
     std::shared_ptr<const SpriteFrame> findFrame(std::string_view name);
     void prepare(Texture& texture);
+    static std::size_t bytesOf(const Texture& texture);
+    std::size_t heldBytes() const;
     std::shared_ptr<void> loadErased(std::type_index type, std::string_view file,
                                      std::string_view variant,
                                      const std::function<std::shared_ptr<void>()>& read);

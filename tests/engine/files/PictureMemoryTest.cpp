@@ -12,7 +12,7 @@ namespace {
 /// Counts the times that it is let go of.
 class CountingTexture : public Texture {
 public:
-    CountingTexture() : Texture({4, 4}) {}
+    explicit CountingTexture(PixelSize size = {4, 4}) : Texture(size) {}
     void write(int /*x*/, int /*y*/, const Image& /*patch*/) override {}
     void prepare() override { ++preparations; }
     void release() override { ++releases; }
@@ -27,7 +27,10 @@ public:
     std::unique_ptr<Texture> createTexture(const Image& /*image*/) override {
         return std::make_unique<CountingTexture>();
     }
-    std::unique_ptr<Texture> loadTexture(const std::string& /*path*/) override {
+    /// Those whose names begin with "page" are as large as the largest baked pages.
+    std::unique_ptr<Texture> loadTexture(const std::string& path) override {
+        if (path.find("/page") != std::string::npos)
+            return std::make_unique<CountingTexture>(PixelSize{2048, 2048});
         return std::make_unique<CountingTexture>();
     }
     void drawFrame(const DrawList& /*list*/) override {}
@@ -37,7 +40,7 @@ public:
 class PictureMemory : public testing::Test {
 protected:
     PictureMemory() {
-        for (const char* name : {"a.png", "b.png", "c.png"})
+        for (const char* name : {"a.png", "b.png", "c.png", "page1.png", "page2.png", "page3.png"})
             folder.write(name, "pixels");
     }
 
@@ -114,6 +117,21 @@ TEST_F(PictureMemory, ASpriteOfAPageThatWasLetGoStartsReadingItAgain) {
     for (std::uint64_t count = 0; count < Assets::idleFrames; ++count)
         frame({});
     EXPECT_EQ(page.releases, 2) << "read again, it goes again unless it is drawn";
+}
+
+TEST_F(PictureMemory, PagesBecomingKnownAreReadAheadOnlyWhileWhatIsHeldLeavesRoom) {
+    CountingTexture& first = picture("page1.png");
+    CountingTexture& second = picture("page2.png");
+    CountingTexture& third = picture("page3.png");
+    EXPECT_EQ(first.releases + second.releases, 0);
+    EXPECT_EQ(third.releases, 1) << "three pages take more than the room for reading ahead";
+
+    // Drawn, it is read after all and kept like any other.
+    frame({&third});
+    for (std::uint64_t count = 1; count < Assets::idleFrames; ++count)
+        frame({&third});
+    EXPECT_EQ(third.releases, 1);
+    EXPECT_EQ(first.releases, 1);
 }
 
 } // namespace
