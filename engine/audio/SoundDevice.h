@@ -13,7 +13,9 @@ class SoundDevice {
 public:
     virtual ~SoundDevice() = default;
 
-    // A looping sound is streamed; any other is decoded once and kept. Both throw `AssetError`.
+    // A looping sound is streamed; any other is decoded once and kept. Both throw `AssetError`,
+    // unless the back end finds the fault in the background: it then logs it, and the sound is
+    // silent.
     virtual void preload(const std::string& path) = 0;
     virtual void play(SoundId id, const std::string& path, bool loop, float volume) = 0;
 

@@ -3,16 +3,27 @@
 #include "engine/audio/SoundDevice.h"
 #include "engine/core/StringMap.h"
 #include "engine/desktop/Window.h"
+#include "engine/scheduler/WorkerPool.h"
 
 #include <SDL_mixer.h>
 
 #include <array>
-#include <unordered_set>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace engine {
 
 /// Mixes effects on a fixed set of channels, and streams one looping piece beside them.
 /// On a machine without a sound device it does nothing.
+///
+/// Decoding is done on a thread of its own: a preloaded effect is decoded there, and a piece is
+/// heard through there before it first plays, as the decoder tells of damage only as it meets it.
+/// An effect that is played before its turn is decoded at once, or waited for; a piece starts once
+/// it has been heard through. What a decoding there finds wrong is logged there, and that sound is
+/// silent.
 class SdlSoundDevice : public SoundDevice {
 public:
     SdlSoundDevice() = default;
@@ -33,18 +44,67 @@ public:
 private:
     static constexpr int channelCount = 32;
 
-    Mix_Chunk* effect(const std::string& path);
+    /// An effect's samples. An effect whose left and right are the same keeps them once.
+    struct Effect {
+        std::vector<Sint16> samples;
+        int channels = 0;
+        std::size_t frames() const { return samples.size() / static_cast<std::size_t>(channels); }
+    };
+
+    /// An effect that is decoded once, by whoever needs it first; anyone else waits for that.
+    struct Decoding {
+        std::once_flag once;
+        std::shared_ptr<const Effect> effect; ///< Null when it failed.
+        std::string failure;
+        bool failureLogged = false;
+    };
+
+    /// What a channel plays, and how far it has come.
+    struct Voice {
+        SoundId id = noSound;
+        std::shared_ptr<const Effect> effect; ///< Null once it has ended.
+        std::size_t frame = 0;
+        int volume = 0;
+        bool paused = false;
+    };
+
+    /// The piece that plays, or waits to be heard through.
+    struct Music {
+        SoundId id = noSound;
+        std::string path;
+        int volume = 0;
+        bool paused = false;
+        Owned<Mix_Music, Mix_FreeMusic> stream; ///< Null while it waits.
+    };
+
+    static void decode(Decoding& decoding, const std::string& path, bool inBackground);
+    const Effect* effect(const std::string& path);
     void playEffect(SoundId id, const std::string& path, float volume);
     void playMusic(SoundId id, const std::string& path, float volume);
+    /// Heard through, in the background.
+    void checkMusic(const std::string& path);
+    /// Needs `musicMutex`.
+    void startMusic();
     /// Negative when no channel has that sound.
     int channelOf(SoundId id) const;
 
+    /// Adds the effects to what the mixer has made of the music. On the sound card's thread.
+    static void mixEffects(void* device, Uint8* stream, int bytes);
+    void mix(Sint16* stream, std::size_t frames);
+
     bool isOpen = false;
-    StringMap<Owned<Mix_Chunk, Mix_FreeChunk>> effects;
-    std::array<SoundId, channelCount> channelSounds{};
-    Owned<Mix_Music, Mix_FreeMusic> music;
-    std::unordered_set<std::string> checkedMusic; ///< Whole.
-    SoundId musicId = noSound;
+    StringMap<std::shared_ptr<Decoding>> effects; ///< The game thread's.
+
+    std::mutex voicesMutex;
+    std::array<Voice, channelCount> voices;
+
+    std::mutex musicMutex;
+    Music music;
+    /// Empty while a piece is heard through; then what was wrong with it, if anything.
+    std::unordered_map<std::string, std::optional<std::string>> checkedMusic;
+
+    /// Ends first, so that no decoding outlives the mixer.
+    std::optional<WorkerPool> decoder;
 };
 
 } // namespace engine

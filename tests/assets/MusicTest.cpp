@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -23,6 +24,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::size_t aSecond = 44100;
+constexpr std::size_t bufferFrames = 512; // the device's
 
 std::vector<std::int16_t> readSamples(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
@@ -188,6 +190,203 @@ TEST(MusicDeathTest, EachPieceLoopsSampleExactlyItsBarsLongWithoutASeam) {
         const auto error = [&](std::size_t line) { return hearing.error(line, line + aWhile); };
         EXPECT_LT(error(loop), 1.5 * usual(error));
     }
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+/// One effect of a burst, and the volume at which the device gives it to the mixer.
+struct Shot {
+    std::string file;
+    float volume;
+    int mixerVolume; // with the device's headroom
+};
+
+/// Loud enough together to clip, over the title music: one of them twice, one at half volume, one
+/// silent as with the effects off, and a stereo one of its own.
+std::vector<Shot> burst(const support::TemporaryFolder& folder) {
+    const std::string sfx = support::bakedAssets() + "/sfx/";
+    return {{sfx + "shotgun1.mp3", 1, 89},    {sfx + "rockets1.mp3", 1, 89},
+            {sfx + "magnum1.mp3", 1, 89},     {sfx + "minigun1.mp3", 1, 89},
+            {sfx + "shotgun1.mp3", 0.5f, 44}, {sfx + "coinsAwarded.mp3", 0, 0},
+            {folder / "stereo.wav", 0.8f, 71}};
+}
+
+/// Half a second whose left and right differ.
+void writeStereoWave(const std::string& file) {
+    std::vector<std::int16_t> samples;
+    for (std::size_t frame = 0; frame < aSecond / 2; ++frame) {
+        samples.push_back(static_cast<std::int16_t>(20000 * std::sin(0.03 * double(frame))));
+        samples.push_back(static_cast<std::int16_t>(-15000 * std::sin(0.05 * double(frame))));
+    }
+    const auto bytes = static_cast<std::uint32_t>(samples.size() * sizeof(std::int16_t));
+    const auto word = [](std::ofstream& out, std::uint32_t value, int size) {
+        out.write(reinterpret_cast<const char*>(&value), size);
+    };
+    std::ofstream out(file, std::ios::binary);
+    out << "RIFF";
+    word(out, 36 + bytes, 4);
+    out << "WAVEfmt ";
+    for (const auto& [value, size] :
+         {std::pair{16u, 4}, {1u, 2}, {2u, 2}, {44100u, 4}, {44100u * 4, 4}, {4u, 2}, {16u, 2}})
+        word(out, value, size);
+    out << "data";
+    word(out, bytes, 4);
+    out.write(reinterpret_cast<const char*>(samples.data()), bytes);
+}
+
+/// While it lives, the sound card's thread waits, so that what is started meanwhile starts
+/// together.
+class HeldSoundCard {
+public:
+    HeldSoundCard() {
+        while (card < 16 && SDL_GetAudioDeviceStatus(card) != SDL_AUDIO_PLAYING)
+            ++card;
+        SDL_LockAudioDevice(card);
+    }
+    HeldSoundCard(const HeldSoundCard&) = delete;
+    HeldSoundCard& operator=(const HeldSoundCard&) = delete;
+    ~HeldSoundCard() { SDL_UnlockAudioDevice(card); }
+
+private:
+    SDL_AudioDeviceID card = 1;
+};
+
+std::size_t sizeOf(const std::string& file) {
+    std::error_code absent;
+    const auto size = std::filesystem::file_size(file, absent);
+    return absent ? 0 : static_cast<std::size_t>(size);
+}
+
+void awaitSize(const std::string& file, std::size_t bytes) {
+    for (auto waited = 0ms; waited < 60s && sizeOf(file) < bytes; waited += 1ms)
+        std::this_thread::sleep_for(1ms);
+}
+
+constexpr std::size_t comparedSamples = 2 * 3 * aSecond; // three seconds, left and right
+constexpr std::size_t awaitedBytes = (comparedSamples + 2 * aSecond) * sizeof(std::int16_t);
+
+/// Into a file in place of a sound card, as fast as it can be mixed.
+void hearInto(const std::string& heardFile) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", heardFile.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+}
+
+/// Starts the burst, and notes where in the file it will be heard.
+void startBurst(const support::TemporaryFolder& folder, const std::string& name,
+                const std::function<void()>& start) {
+    const std::size_t before = sizeOf(folder / (name + ".raw"));
+    {
+        const HeldSoundCard held;
+        start();
+    }
+    folder.write(name + ".start", std::to_string(before / sizeof(std::int16_t)));
+    awaitSize(folder / (name + ".raw"), before + awaitedBytes);
+}
+
+/// The burst as the mixer plays effects on its own channels, each decoded to the sound card's
+/// stereo: so the desktop played them before it kept their channels.
+[[noreturn]] void hearOnTheMixersChannels(const support::TemporaryFolder& folder) {
+    hearInto(folder / "channels.raw");
+    Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 512);
+    Mix_AllocateChannels(32);
+    Mix_Music* music = Mix_LoadMUS((support::bakedAssets() + "/music/title.mp3").c_str());
+    std::vector<Mix_Chunk*> chunks;
+    for (const Shot& shot : burst(folder))
+        chunks.push_back(Mix_LoadWAV(shot.file.c_str()));
+    startBurst(folder, "channels", [&] {
+        Mix_VolumeMusic(89);
+        Mix_PlayMusic(music, -1);
+        for (int channel = 0; const Shot& shot : burst(folder)) {
+            Mix_Volume(channel, shot.mixerVolume);
+            Mix_PlayChannel(channel, chunks.at(static_cast<std::size_t>(channel)), 0);
+            ++channel;
+        }
+    });
+    std::_Exit(EXIT_SUCCESS);
+}
+
+/// Whether anything but silence has come since the last look.
+class Listener {
+public:
+    explicit Listener(const std::string& file) : in(file, std::ios::binary) {}
+
+    bool hearsSound() {
+        in.clear();
+        std::int16_t sample = 0;
+        while (in.read(reinterpret_cast<char*>(&sample), sizeof sample))
+            if (sample != 0)
+                return true;
+        return false;
+    }
+
+private:
+    std::ifstream in;
+};
+
+/// The same burst through the desktop's device, once it has decoded the effects in the background
+/// and heard the music through.
+[[noreturn]] void hearOnTheDevice(const support::TemporaryFolder& folder) {
+    const std::string heardFile = folder / "device.raw";
+    hearInto(heardFile);
+    {
+        SdlSoundDevice device;
+        device.open();
+        const std::string title = support::bakedAssets() + "/music/title.mp3";
+        for (const Shot& shot : burst(folder))
+            device.preload(shot.file);
+        for (const Shot& shot : burst(folder))
+            device.play(1, shot.file, false, 0);
+        device.play(2, title, true, 1);
+        awaitSize(heardFile, 1);
+        Listener listener(heardFile);
+        for (auto waited = 0ms; waited < 60s && !listener.hearsSound(); waited += 1ms)
+            std::this_thread::sleep_for(1ms);
+        device.stopAll();
+        awaitSize(heardFile, sizeOf(heardFile) + 8 * 4 * bufferFrames);
+        startBurst(folder, "device", [&] {
+            device.play(3, title, true, 1);
+            SoundId id = 4;
+            for (const Shot& shot : burst(folder))
+                device.play(id++, shot.file, false, shot.volume);
+        });
+    }
+    std::_Exit(EXIT_SUCCESS);
+}
+
+/// What was heard from the burst's first sound on.
+std::vector<std::int16_t> burstHeard(const support::TemporaryFolder& folder,
+                                     const std::string& name) {
+    std::vector<std::int16_t> samples = readSamples(folder / (name + ".raw"));
+    std::size_t first = std::stoul(folder.read(name + ".start"));
+    while (first < samples.size() && samples[first] == 0)
+        ++first;
+    first &= ~std::size_t(1); // a whole frame
+    samples.erase(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(first));
+    samples.resize(std::min(samples.size(), comparedSamples));
+    return samples;
+}
+
+TEST(EffectsDeathTest, KeptInTheirChannelsSoundToTheSampleAsOnTheMixersOwnChannels) {
+    const support::TemporaryFolder folder;
+    writeStereoWave(folder / "stereo.wav");
+    EXPECT_EXIT(hearOnTheMixersChannels(folder), testing::ExitedWithCode(EXIT_SUCCESS), "");
+    EXPECT_EXIT(hearOnTheDevice(folder), testing::ExitedWithCode(EXIT_SUCCESS), "");
+
+    const std::vector<std::int16_t> before = burstHeard(folder, "channels");
+    const std::vector<std::int16_t> now = burstHeard(folder, "device");
+    ASSERT_EQ(before.size(), comparedSamples);
+    ASSERT_EQ(now.size(), comparedSamples);
+    std::size_t differences = 0;
+    for (std::size_t sample = 0; sample < comparedSamples; ++sample)
+        differences += now[sample] != before[sample];
+    EXPECT_EQ(differences, 0u);
+    // The sum clips, so that the limits were met in the same order too.
+    EXPECT_GT(std::ranges::count(now, 32767) + std::ranges::count(now, -32768), 0);
 }
 
 } // namespace

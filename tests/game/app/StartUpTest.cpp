@@ -1,6 +1,14 @@
+#include "engine/desktop/SdlSoundDevice.h"
 #include "game/app/BgLayerColor.h"
 #include "game/app/ScreenProfile.h"
 #include "tests/game/GameTest.h"
+#include "tests/support/engine/TemporaryFolder.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 namespace quorrin {
 namespace {
@@ -73,6 +81,50 @@ TEST(StartUp, OnlyExactLanguageCodesCount) {
 }
 
 using Application = GameTest;
+
+/// Preloads the interface sounds as the launch does, and plays the last of them at once, while the
+/// desktop's device decodes them. Meanwhile, silent sounds are held and resumed, and music starts
+/// and stops before it has been heard through. The sound card is a file.
+[[noreturn]] void playWhileDecoding(const std::string& heardFile) {
+    using namespace std::chrono_literals;
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", heardFile.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    const auto heard = [&] {
+        std::error_code absent;
+        return std::filesystem::file_size(heardFile, absent);
+    };
+    {
+        engine::SdlSoundDevice device;
+        device.open();
+        const std::string assets = support::bakedAssets();
+        for (const char* name : {"coinsAwarded", "clothesSelect1", "weaponSelect1", "buttonShoot",
+                                 "buttonClick", "thiefCoins", "thiefItem", "itemPopup"})
+            device.preload(assets + "/sfx/" + name + ".mp3");
+        device.play(1, assets + "/sfx/itemPopup.mp3", false, 1);
+        const std::uintmax_t twoSecondsOn = heard() + 2 * 4 * 44100;
+        device.play(2, assets + "/music/title.mp3", true, 0);
+        device.pauseAll();
+        device.play(3, assets + "/sfx/buttonClick.mp3", false, 0);
+        device.stop(2);
+        device.resumeAll();
+        device.play(4, assets + "/music/store.mp3", true, 0);
+        for (auto waited = 0ms; waited < 60s && heard() < twoSecondsOn; waited += 1ms)
+            std::this_thread::sleep_for(1ms);
+    }
+    std::_Exit(EXIT_SUCCESS);
+}
+
+TEST(StartUpDeathTest, SoundsDecodeOnManyThreadsAndOnePlayedBeforeItsTurnStillSounds) {
+    const support::TemporaryFolder folder;
+    EXPECT_EXIT(playWhileDecoding(folder / "heard.raw"), testing::ExitedWithCode(EXIT_SUCCESS),
+                testing::Not(testing::HasSubstr("warning")));
+    std::ifstream heard(folder / "heard.raw", std::ios::binary);
+    std::size_t sounding = 0; // samples, of the 127,000 of the effect's left and right
+    for (std::int16_t sample = 0; heard.read(reinterpret_cast<char*>(&sample), sizeof sample);)
+        sounding += sample != 0;
+    EXPECT_GT(sounding, 100'000u);
+}
 
 TEST_F(Application, TheBackgroundHoldsTheFramesAndTheSound) {
     game.goToBackground();
