@@ -3,6 +3,7 @@
 #include "engine/core/Errors.h"
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 #include <string_view>
 #include <utility>
@@ -125,6 +126,7 @@ TextureLoader::~TextureLoader() {
     stageChanged.notify_all();
     for (std::thread& thread : threads)
         thread.join();
+    helpers.clear(); // Waits for them.
     if (context)
         SDL_GL_DeleteContext(context);
     if (hiddenWindow)
@@ -144,11 +146,17 @@ std::shared_ptr<TextureLoader::Picture> TextureLoader::add(const std::string& pa
 
 void TextureLoader::hurry(Picture& picture) {
     const std::lock_guard lock(mutex);
-    if (picture.stage != Picture::Stage::Waiting)
-        return;
     const auto place = std::ranges::find(toDecode, &picture, &std::shared_ptr<Picture>::get);
-    if (place != toDecode.end())
-        std::rotate(toDecode.begin(), place, place + 1);
+    if (place == toDecode.end())
+        return;
+    // All that a frame lacks is read side by side, beside what the threads are reading already.
+    std::shared_ptr<Picture> claimed = *place;
+    toDecode.erase(place);
+    claimed->stage = Picture::Stage::Decoding;
+    std::erase_if(helpers, [](const std::future<void>& helper) {
+        return helper.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    helpers.push_back(std::async(std::launch::async, [this, claimed] { decodeClaimed(claimed); }));
 }
 
 TextureLoader::Loaded TextureLoader::finish(Picture& picture,
@@ -206,6 +214,20 @@ void TextureLoader::decode(Picture& picture) {
     }
 }
 
+void TextureLoader::decodeClaimed(const std::shared_ptr<Picture>& picture) {
+    decode(*picture);
+    const std::lock_guard lock(mutex);
+    if (picture->wanted) {
+        picture->stage = Picture::Stage::Decoded;
+        if (context && picture->image && picture->texture != 0)
+            toFill.push_back(picture);
+    } else {
+        picture->image.reset();
+        picture->stage = Picture::Stage::Done;
+    }
+    stageChanged.notify_all();
+}
+
 void TextureLoader::decodeAll() {
     std::unique_lock lock(mutex);
     for (;;) {
@@ -216,17 +238,8 @@ void TextureLoader::decodeAll() {
         toDecode.pop_front();
         picture->stage = Picture::Stage::Decoding;
         lock.unlock();
-        decode(*picture);
+        decodeClaimed(picture);
         lock.lock();
-        if (!picture->wanted) {
-            picture->image.reset();
-            picture->stage = Picture::Stage::Done;
-            continue;
-        }
-        picture->stage = Picture::Stage::Decoded;
-        if (context && picture->image && picture->texture != 0)
-            toFill.push_back(picture);
-        stageChanged.notify_all();
     }
 }
 

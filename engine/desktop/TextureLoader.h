@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -65,7 +66,7 @@ public:
     /// in its own way).
     std::shared_ptr<Picture> add(const std::string& path, unsigned texture);
 
-    /// Moves pictures that are to be drawn now ahead of those that are only known.
+    /// Starts reading at once a picture that is to be drawn now, if no thread has started yet.
     void hurry(Picture& picture);
 
     /// Waits until the picture is in its texture. What has not been done yet is done here, by
@@ -79,6 +80,8 @@ public:
 private:
     using Queue = std::deque<std::shared_ptr<Picture>>;
 
+    /// Reads a picture whose stage is decoding already.
+    void decodeClaimed(const std::shared_ptr<Picture>& picture);
     void decodeAll();
     void fillAll();
     static void decode(Picture& picture);
@@ -93,6 +96,7 @@ private:
     Queue toFill; ///< Decoded, for the filling thread.
     bool stopping = false;
     std::vector<std::thread> threads;
+    std::vector<std::future<void>> helpers; ///< Reading pictures that a frame lacks.
 };
 
 } // namespace engine
