@@ -12,16 +12,6 @@ Rect Rect::merged(const Rect& other) const {
             std::max(top(), other.top()) - bottom};
 }
 
-Affine Affine::place(Vec2 position, float clockwiseDegrees, Vec2 scale) {
-    if (clockwiseDegrees == 0)
-        return {{scale.x, 0}, {0, scale.y}, position};
-
-    const float radians = clockwiseDegrees / degreesPerRadian;
-    const float sine = std::sin(radians);
-    const float cosine = std::cos(radians);
-    return {Vec2{cosine, -sine} * scale.x, Vec2{sine, cosine} * scale.y, position};
-}
-
 Rect Affine::apply(const Rect& box) const {
     const Vec2 corner = apply(Vec2{box.x, box.y});
     const Vec2 across = xAxis * box.width;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <numbers>
 
 namespace engine {
@@ -55,7 +56,15 @@ struct Affine {
     Vec2 origin;
 
     /// Scales, then turns clockwise, then moves.
-    static Affine place(Vec2 position, float clockwiseDegrees, Vec2 scale);
+    static Affine place(Vec2 position, float clockwiseDegrees, Vec2 scale) {
+        if (clockwiseDegrees == 0)
+            return {{scale.x, 0}, {0, scale.y}, position};
+
+        const float radians = clockwiseDegrees / degreesPerRadian;
+        const float sine = std::sin(radians);
+        const float cosine = std::cos(radians);
+        return {Vec2{cosine, -sine} * scale.x, Vec2{sine, cosine} * scale.y, position};
+    }
 
     constexpr Vec2 applyToOffset(Vec2 offset) const { return xAxis * offset.x + yAxis * offset.y; }
     constexpr Vec2 apply(Vec2 point) const { return applyToOffset(point) + origin; }

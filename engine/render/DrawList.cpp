@@ -9,7 +9,12 @@ void DrawList::clear() {
     quadCount = 0;
 }
 
-void DrawList::grow() {
+void DrawList::makeRoom(Texture* texture) {
+    if (runs.empty() || runs.back().texture != texture)
+        runs.push_back({texture, quadCount, 0});
+    if (quadCount < quadCapacity)
+        return;
+
     // Enough for any of the game's screens, so that play never has to grow it.
     constexpr std::size_t initialQuads = 4096;
     constexpr std::size_t initialBatches = 256;

@@ -32,11 +32,10 @@ public:
     /// Draws `area` of `texture` over `box`, which `boxToTarget` places.
     [[gnu::always_inline]] void addQuad(Texture* texture, const TextureArea& area, const Rect& box,
                                         const Affine& boxToTarget, Premultiplied color) {
-        if (runs.empty() || runs.back().texture != texture)
-            runs.push_back({texture, quadCount, 0});
+        if (runs.empty() || runs.back().texture != texture || quadCount == quadCapacity)
+            [[unlikely]]
+            makeRoom(texture);
         ++runs.back().quadCount;
-        if (quadCount == quadCapacity)
-            grow();
 
         // The corners come straight from the transform. Everything is read before the first
         // write, which could otherwise alias it.
@@ -60,7 +59,8 @@ public:
     }
 
 private:
-    void grow();
+    /// Starts a run of `texture` unless the last one has it, and grows the storage when it is full.
+    [[gnu::noinline]] void makeRoom(Texture* texture);
 
     std::vector<Vertex> storage;
     std::vector<Batch> runs;

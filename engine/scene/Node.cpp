@@ -40,11 +40,6 @@ void Node::setScaleXY(Vec2 value) {
     transformIsStale = true;
 }
 
-void Node::setRotation(float clockwiseDegrees) {
-    rotation = clockwiseDegrees;
-    transformIsStale = true;
-}
-
 void Node::setAnchorPoint(Vec2 value) {
     anchorPoint = value;
     transformIsStale = true;
@@ -65,9 +60,11 @@ Rect Node::getBoundingBox() const {
 }
 
 void Node::refreshTransform() const {
+    // The turn first, so that little has to be kept aside while the sine is worked out.
+    const Affine turned = Affine::place({}, rotation, scale);
     const Vec2 pivot{anchorPoint.x * contentSize.width, anchorPoint.y * contentSize.height};
-    transform = Affine::place(placedByCorner ? position + pivot : position, rotation, scale);
-    transform.origin = transform.apply(pivot * -1);
+    const Vec2 placed = placedByCorner ? position + pivot : position;
+    transform = {turned.xAxis, turned.yAxis, turned.applyToOffset(pivot * -1) + placed};
     transformIsStale = false;
 }
 
@@ -198,22 +195,39 @@ void Node::removeListeners() {
 // Drawing
 
 void Node::visit(DrawList& list, const Affine& parentToTarget) {
-    if (!visible)
-        return;
+    if (visible)
+        visitShown(list, parentToTarget * toParent());
+}
 
-    const Affine toTarget = parentToTarget * toParent();
+void Node::visitShown(DrawList& list, const Affine& toTarget) {
     if (children.empty()) { // Most of them: sprites, letters, slots.
         if (opacity > 0)
             draw(list, toTarget);
         return;
     }
+
+    // The children's transforms first, side by side: the sines of many of them are then worked out
+    // together, rather than each holding up its own drawing.
+    for (const Ref<Node>& child : children) {
+        if (child->visible)
+            child->toParent();
+    }
+    const auto visitChild = [&](Node& child) {
+        if (!child.visible)
+            return;
+        const Affine childToTarget = toTarget * child.toParent();
+        if (!child.children.empty())
+            child.visitShown(list, childToTarget);
+        else if (child.opacity > 0)
+            child.draw(list, childToTarget);
+    };
     auto child = children.begin();
     for (; child != children.end() && (*child)->depth < 0; ++child)
-        (*child)->visit(list, toTarget);
+        visitChild(**child);
     if (opacity > 0)
         draw(list, toTarget);
     for (; child != children.end(); ++child)
-        (*child)->visit(list, toTarget);
+        visitChild(**child);
 }
 
 } // namespace engine

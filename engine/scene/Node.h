@@ -59,7 +59,10 @@ public:
     float getScaleX() const { return getScaleXY().x; }
     float getScaleY() const { return getScaleXY().y; }
 
-    void setRotation(float clockwiseDegrees);
+    void setRotation(float clockwiseDegrees) {
+        rotation = clockwiseDegrees;
+        transformIsStale = true;
+    }
     float getRotation() const { return rotation; }
 
     virtual void setAnchorPoint(Vec2 value);
@@ -83,9 +86,15 @@ public:
     // Looks. Hiding a node hides its children; opacity and colour do not pass to them.
     virtual void setVisible(bool value) { visible = value; }
     virtual bool isVisible() const { return visible; }
-    virtual void setOpacity(Opacity value) { opacity = value; }
+    virtual void setOpacity(Opacity value) {
+        opacity = value;
+        shade = premultiply(color, opacity);
+    }
     virtual Opacity getOpacity() const { return opacity; }
-    virtual void setColor(Color value) { color = value; }
+    virtual void setColor(Color value) {
+        color = value;
+        shade = premultiply(color, opacity);
+    }
     virtual Color getColor() const { return color; }
 
     // The tree. Children draw by depth, equal depths in the order added, negative ones behind
@@ -160,6 +169,9 @@ protected:
     /// Makes the position that of the bottom-left corner; the anchor is then only the pivot.
     void placeByCorner();
 
+    /// The stored colour and opacity, premultiplied, as a quad takes them.
+    Premultiplied getShade() const { return shade; }
+
 private:
     friend class Engine;
     friend class Input;
@@ -171,6 +183,8 @@ private:
     };
 
     void refreshTransform() const;
+    /// `visit` for a node known to be visible, with its own transform to the target.
+    void visitShown(DrawList& list, const Affine& toTarget);
     Listeners& ownListeners();
     Node* findChild(NodeTag wanted) const;
     void insertChild(Ref<Node> child);
@@ -188,6 +202,7 @@ private:
     float rotation = 0;
     Color color;
     Opacity opacity = opaque;
+    Premultiplied shade = premultiply(color, opacity);
     mutable bool transformIsStale = false;
     bool placedByCorner = false;
     bool visible = true;

@@ -35,8 +35,7 @@ void Sprite::draw(DrawList& list, const Affine& toTarget) {
         box.y = frame->size.height - box.y;
         box.height = -box.height;
     }
-    list.addQuad(frame->texture.get(), frame->area, box, toTarget,
-                 premultiply(Node::getColor(), Node::getOpacity()));
+    list.addQuad(frame->texture.get(), frame->area, box, toTarget, getShade());
 }
 
 } // namespace engine
