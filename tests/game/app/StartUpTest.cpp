@@ -102,13 +102,14 @@ using Application = GameTest;
                                  "buttonClick", "thiefCoins", "thiefItem", "itemPopup"})
             device.preload(assets + "/sfx/" + name + ".mp3");
         device.play(1, assets + "/sfx/itemPopup.mp3", false, 1);
-        const std::uintmax_t twoSecondsOn = heard() + 2 * 4 * 44100;
         device.play(2, assets + "/music/title.mp3", true, 0);
         device.pauseAll();
         device.play(3, assets + "/sfx/buttonClick.mp3", false, 0);
         device.stop(2);
         device.resumeAll();
         device.play(4, assets + "/music/store.mp3", true, 0);
+        // The card runs far faster than time, and held the effect for a while.
+        const std::uintmax_t twoSecondsOn = heard() + 2 * 4 * 44100;
         for (auto waited = 0ms; waited < 60s && heard() < twoSecondsOn; waited += 1ms)
             std::this_thread::sleep_for(1ms);
     }
