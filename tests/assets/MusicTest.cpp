@@ -61,7 +61,8 @@ Piece performed(const std::string& name) {
 }
 
 /// Plays the piece looped as the desktop does, into a file in place of a sound card and as fast
-/// as it can be mixed, until the file holds `frames` of sound.
+/// as it can be mixed, until the file holds `frames` of sound after the silence before the music.
+/// That silence lasts as long as the music takes to decode, and the card runs far ahead meanwhile.
 [[noreturn]] void hearLoops(const std::string& piece, const std::string& heardFile,
                             std::size_t frames) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -71,10 +72,23 @@ Piece performed(const std::string& name) {
         SdlSoundDevice device;
         device.open();
         device.play(1, support::bakedAssets() + "/music/" + piece + ".mp3", true, 1);
+        std::ifstream heard;
+        std::size_t silence = 0; // in bytes
+        bool sounding = false;
         for (auto waited = 0ms; waited < 60s; waited += 10ms) {
             std::this_thread::sleep_for(10ms);
             std::error_code absent;
-            if (std::filesystem::file_size(heardFile, absent) >= 4 * frames)
+            const std::size_t size = std::filesystem::file_size(heardFile, absent);
+            if (!heard.is_open())
+                heard.open(heardFile, std::ios::binary);
+            for (std::int16_t sample = 0;
+                 !sounding && silence + sizeof sample <= size &&
+                 heard.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
+                sounding = sample != 0;
+                silence += sounding ? 0 : sizeof sample;
+            }
+            heard.clear(); // Past the end for now, though the card writes on.
+            if (sounding && size >= silence + 4 * frames)
                 break;
         }
     }
@@ -133,9 +147,12 @@ Hearing align(std::vector<std::int16_t> heard, const bake::Channels& piece) {
             hearing.start = start;
         }
     }
-    // The level, by least squares over the whole loop.
+    // The level, by least squares over the whole loop, or what was heard of it.
     double both = 0, sourcePower = 0;
-    for (std::size_t sample = 0; sample < hearing.source.size(); ++sample) {
+    const std::size_t heardOfIt =
+        std::min(hearing.source.size(),
+                 hearing.heard.size() - std::min(hearing.start, hearing.heard.size()));
+    for (std::size_t sample = 0; sample < heardOfIt; ++sample) {
         both += hearing.heardAt(sample) * hearing.source[sample];
         sourcePower += std::pow(hearing.source[sample], 2);
     }
@@ -153,7 +170,7 @@ TEST(MusicDeathTest, EachPieceLoopsSampleExactlyItsBarsLongWithoutASeam) {
 
         const support::TemporaryFolder folder;
         const std::string heardFile = folder / "heard.raw";
-        // The sound card starts before the piece, so this leaves room for a silence before it.
+        // Three loops and a margin for finding the first, after the silence before the music.
         EXPECT_EXIT(hearLoops(name, heardFile, 3 * length + 5 * aSecond),
                     testing::ExitedWithCode(EXIT_SUCCESS), "");
         const Hearing hearing = align(readSamples(heardFile), piece.channels);
