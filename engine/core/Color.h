@@ -39,4 +39,10 @@ constexpr Premultiplied premultiply(Color color, Opacity opacity) {
             opacity};
 }
 
+/// A pixel of a picture file, whose alpha is straight, as the renderer takes it: a transparent one
+/// keeps no colour.
+constexpr Premultiplied fromStraightAlpha(Color color, Opacity opacity) {
+    return opacity == 0 ? Premultiplied{} : premultiply(color, opacity);
+}
+
 } // namespace engine

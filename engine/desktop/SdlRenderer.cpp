@@ -117,7 +117,7 @@ private:
         if (!picture)
             return;
         const TextureLoader::Loaded loaded =
-            renderer->loader->finish(*picture, [&](const Image& image) { fill(image); });
+            renderer->loader->finish(*picture, [&](const PictureFile& file) { fill(file); });
         picture.reset();
         if (!loaded.error.empty()) {
             warn("%s: %s", path.c_str(), loaded.error.c_str());
@@ -128,12 +128,12 @@ private:
         }
     }
 
-    void fill(const Image& image) {
+    void fill(const PictureFile& file) {
         if (name != 0) {
-            withBound([&] { renderer->filling->fill(image); });
+            withBound([&] { renderer->filling->fill(file); });
         } else {
             texture = makeTexture(renderer->window->context(), size, SDL_TEXTUREACCESS_STATIC);
-            copy(0, 0, image);
+            copy({0, 0, file.size().width, file.size().height}, file.pixels());
         }
     }
 
@@ -147,9 +147,13 @@ private:
     }
 
     void copy(int x, int y, const Image& image) {
-        const SDL_Rect place{x, y, image.size.width, image.size.height};
+        copy({x, y, image.size.width, image.size.height}, image.pixels.data());
+    }
+
+    void copy(const SDL_Rect& place, const Premultiplied* pixels) {
         if (texture)
-            SDL_UpdateTexture(texture.get(), &place, image.pixels.data(), bytesPerRow(image));
+            SDL_UpdateTexture(texture.get(), &place, pixels,
+                              place.w * static_cast<int>(sizeof(Premultiplied)));
     }
 
     SdlRenderer* renderer = nullptr;

@@ -45,12 +45,12 @@ std::optional<TextureFilling> TextureFilling::of(SDL_Renderer* renderer) {
     return gl;
 }
 
-void TextureFilling::fill(const Image& image) const {
+void TextureFilling::fill(const PictureFile& picture) const {
     // The renderer leaves the row length of its last update behind.
     if (desktop)
         pixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    texImage2D(GL_TEXTURE_2D, 0, desktop ? GL_RGBA8 : GL_RGBA, image.size.width, image.size.height,
-               0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    texImage2D(GL_TEXTURE_2D, 0, desktop ? GL_RGBA8 : GL_RGBA, picture.size().width,
+               picture.size().height, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels());
 }
 
 void TextureFilling::patch(int x, int y, const Image& image) const {
@@ -78,7 +78,7 @@ public:
     bool wanted = true;
     bool filledElsewhere = false;
     // Written by whoever decodes or fills, and read by others only in the stages after.
-    std::optional<Image> image;
+    std::optional<PictureFile> image;
     std::string error;
 };
 
@@ -159,8 +159,8 @@ void TextureLoader::hurry(Picture& picture) {
     helpers.push_back(std::async(std::launch::async, [this, claimed] { decodeClaimed(claimed); }));
 }
 
-TextureLoader::Loaded TextureLoader::finish(Picture& picture,
-                                            const std::function<void(const Image&)>& fillHere) {
+TextureLoader::Loaded
+TextureLoader::finish(Picture& picture, const std::function<void(const PictureFile&)>& fillHere) {
     using enum Picture::Stage;
     const auto isThis = [&](const std::shared_ptr<Picture>& queued) {
         return queued.get() == &picture;
@@ -208,7 +208,7 @@ void TextureLoader::forget(Picture& picture) {
 
 void TextureLoader::decode(Picture& picture) {
     try {
-        picture.image = readPng(picture.path);
+        picture.image.emplace(picture.path);
     } catch (const AssetError& error) {
         picture.error = error.what();
     }

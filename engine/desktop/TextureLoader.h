@@ -24,7 +24,7 @@ struct TextureFilling {
 
     // Both work on the texture bound now.
     /// Gives the texture the picture's size and pixels.
-    void fill(const Image& image) const;
+    void fill(const PictureFile& picture) const;
     /// Replaces the part whose top-left corner is at (x, y).
     void patch(int x, int y, const Image& image) const;
     /// The name of the texture bound now.
@@ -70,8 +70,8 @@ public:
     void hurry(Picture& picture);
 
     /// Waits until the picture is in its texture. What has not been done yet is done here, by
-    /// `fillHere` for the filling, which gets the decoded picture.
-    Loaded finish(Picture& picture, const std::function<void(const Image&)>& fillHere);
+    /// `fillHere` for the filling, which gets the picture's pixels.
+    Loaded finish(Picture& picture, const std::function<void(const PictureFile&)>& fillHere);
 
     /// The texture is going: its picture is no longer wanted, and nothing touches the texture
     /// once this has returned.

@@ -2,10 +2,14 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/render/ReadyForm.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <png.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -128,12 +132,8 @@ Image readPng(const std::string& path) {
     if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr))
         throw AssetError(png.message);
 
-    for (Premultiplied& pixel : image.pixels) {
-        if (pixel.a == 0)
-            pixel = {};
-        else if (pixel.a != opaque)
-            pixel = premultiply({pixel.r, pixel.g, pixel.b}, pixel.a);
-    }
+    for (Premultiplied& pixel : image.pixels)
+        pixel = fromStraightAlpha({pixel.r, pixel.g, pixel.b}, pixel.a);
     return image;
 }
 
@@ -151,6 +151,47 @@ bool writePng(Image image, const std::string& path) {
     if (png_image_write_to_file(&png, path.c_str(), 0, image.pixels.data(), 0, nullptr))
         return true;
     warn("%s: cannot be written: %s", path.c_str(), png.message);
+    return false;
+}
+
+PictureFile::PictureFile(const std::string& pngPath) {
+    const PixelSize expected = readPngSize(pngPath);
+    if (const std::string readyPath = readyFormPath(pngPath);
+        !readyPath.empty() && map(readyPath, expected))
+        return;
+    decoded = readPng(pngPath);
+    pixelSize = decoded.size;
+    first = decoded.pixels.data();
+}
+
+bool PictureFile::map(const std::string& readyPath, PixelSize expected) {
+    const int file = open(readyPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return false; // Not every PNG comes from the baker.
+    const std::size_t bytes =
+        sizeof(ReadyFormHeader) +
+        sizeof(Premultiplied) * static_cast<std::size_t>(expected.width) * expected.height;
+    struct stat status {};
+    void* start = MAP_FAILED;
+    if (fstat(file, &status) == 0 && static_cast<std::size_t>(status.st_size) == bytes)
+        // Its pages are touched here, rather than by whoever uploads them.
+        start = mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, 0);
+    close(file);
+    if (start != MAP_FAILED) {
+        mapping = {start, [bytes](const void* pages) { munmap(const_cast<void*>(pages), bytes); }};
+        const auto* header = static_cast<const ReadyFormHeader*>(start);
+        if (header->magic == ReadyFormHeader::expected &&
+            header->width == static_cast<std::uint32_t>(expected.width) &&
+            header->height == static_cast<std::uint32_t>(expected.height)) {
+            pixelSize = expected;
+            first = reinterpret_cast<const Premultiplied*>(header + 1);
+            return true;
+        }
+        mapping = nullptr;
+    }
+    // The picture itself is still good.
+    warn("%s: not the ready form of a picture of %i x %i", readyPath.c_str(), expected.width,
+         expected.height);
     return false;
 }
 

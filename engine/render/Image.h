@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 
+#include <memory>
 #include <memory_resource>
 #include <string>
 #include <vector>
@@ -35,5 +36,24 @@ PixelSize readPngSize(const std::string& path);
 Image readPng(const std::string& path);
 /// Logs and returns false when the file cannot be written.
 bool writePng(Image image, const std::string& path);
+
+/// A PNG picture's pixels as a texture takes them: mapped from the ready form that the baker left
+/// beside the file, or else decoded from it.
+class PictureFile {
+public:
+    /// Throws `AssetError`.
+    explicit PictureFile(const std::string& pngPath);
+
+    PixelSize size() const { return pixelSize; }
+    const Premultiplied* pixels() const { return first; }
+
+private:
+    bool map(const std::string& readyPath, PixelSize expected);
+
+    PixelSize pixelSize;
+    const Premultiplied* first = nullptr;
+    std::shared_ptr<const void> mapping; ///< Of the ready form.
+    Image decoded;
+};
 
 } // namespace engine

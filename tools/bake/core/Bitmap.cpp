@@ -1,11 +1,32 @@
 #include "tools/bake/core/Bitmap.h"
 
+#include "engine/core/Color.h"
+#include "engine/render/ReadyForm.h"
+#include "tools/bake/core/Oven.h"
+
 #include <png.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace bake {
+namespace {
+
+std::string encodeReadyForm(const Bitmap& bitmap) {
+    engine::ReadyFormHeader header;
+    header.width = static_cast<std::uint32_t>(bitmap.width);
+    header.height = static_cast<std::uint32_t>(bitmap.height);
+    std::string bytes(sizeof header + sizeof(engine::Premultiplied) * bitmap.pixels.size(), '\0');
+    std::memcpy(bytes.data(), &header, sizeof header);
+    auto* pixel = reinterpret_cast<engine::Premultiplied*>(bytes.data() + sizeof header);
+    for (const Pixel& straight : bitmap.pixels)
+        *pixel++ = engine::fromStraightAlpha({straight.red, straight.green, straight.blue},
+                                             straight.alpha);
+    return bytes;
+}
+
+} // namespace
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
@@ -57,6 +78,11 @@ std::string encodePng(const Bitmap& bitmap) {
         throw std::runtime_error(image.message);
     bytes.resize(size);
     return bytes;
+}
+
+void writePicture(Outputs& outputs, const std::string& pngPath, const Bitmap& bitmap) {
+    outputs.write(pngPath, encodePng(bitmap));
+    outputs.write(engine::readyFormPath(pngPath), encodeReadyForm(bitmap));
 }
 
 } // namespace bake

@@ -35,6 +35,11 @@ struct Bitmap {
     void paste(const Bitmap& picture, int x, int y, int extrusion = 0);
 };
 
+class Outputs;
+
 std::string encodePng(const Bitmap& bitmap);
+
+/// Writes the picture as a PNG at `pngPath`, and beside it the same pixels ready for the renderer.
+void writePicture(Outputs& outputs, const std::string& pngPath, const Bitmap& bitmap);
 
 } // namespace bake

@@ -77,7 +77,7 @@ void writeBitmapFont(Outputs& out, const Typeface& typeface, const Lettering& le
         "common", {{"lineHeight", std::lround(lettering.style.lineHeight * resolution.scale)}});
     for (std::size_t id = 0; id < pages.size(); ++id) {
         const std::string file = font.name + "-" + std::to_string(id) + ".png";
-        out.write(folder + file, encodePng(pages[id]));
+        writePicture(out, folder + file, pages[id]);
         text += "page id=" + std::to_string(id) + " file=\"" + file + "\"\n";
     }
     out.write(folder + font.name + ".fnt",

@@ -131,7 +131,7 @@ std::string writeGroupPages(const std::string& group, const std::vector<AtlasEnt
                             const std::string& folder, Outputs& outputs) {
     const std::vector<Page> pages = layOut(group, entries);
     for (const Page& page : pages)
-        outputs.write(folder + "/" + page.file, encodePng(page.bitmap));
+        writePicture(outputs, folder + "/" + page.file, page.bitmap);
     return describeForSkeletons(pages, true);
 }
 

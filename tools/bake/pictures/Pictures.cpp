@@ -32,8 +32,8 @@ void paintSheet(const Sheet& sheet, Outputs& outputs) {
             cutouts[index].push_back(cutOut(bitmaps[index]));
             if (drawing.goesTo(plainImage))
                 for (const std::string& name : drawing.names)
-                    outputs.write(resolutions[index].folder + ("/" + name) + ".png",
-                                  encodePng(bitmaps[index]));
+                    writePicture(outputs, resolutions[index].folder + ("/" + name) + ".png",
+                                 bitmaps[index]);
         }
     }
     outputs.keep(canvasesName(sheet), canvases);

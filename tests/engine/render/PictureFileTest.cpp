@@ -1,0 +1,85 @@
+// A picture read for its texture: from the ready form beside its PNG, or from the PNG itself.
+
+#include "engine/render/Image.h"
+#include "engine/render/ReadyForm.h"
+#include "tests/support/engine/LogCapture.h"
+#include "tests/support/engine/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+std::vector<Premultiplied> pixelsOf(const PictureFile& picture) {
+    return {picture.pixels(), picture.pixels() + static_cast<std::size_t>(picture.size().width) *
+                                                     picture.size().height};
+}
+
+std::string readyForm(const Image& image, std::uint32_t width, std::uint32_t height) {
+    ReadyFormHeader header;
+    header.width = width;
+    header.height = height;
+    std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
+    bytes.append(reinterpret_cast<const char*>(image.pixels.data()),
+                 image.pixels.size() * sizeof(Premultiplied));
+    return bytes;
+}
+
+class PictureFileTest : public testing::Test {
+protected:
+    PictureFileTest() {
+        // Of every kind: transparent with a colour, half transparent, opaque.
+        picture.at(0, 0) = {10, 20, 30, 0};
+        picture.at(1, 0) = {40, 50, 60, 128};
+        picture.at(2, 1) = {200, 100, 0, 255};
+        EXPECT_TRUE(writePng(picture, png));
+    }
+
+    Image picture{PixelSize{3, 2}};
+    support::TemporaryFolder folder;
+    const std::string png = folder / "page-0.png";
+    const std::string ready = folder / "page-0.rgba";
+    support::LogCapture log;
+};
+
+TEST_F(PictureFileTest, WithoutAReadyFormIsThePngDecoded) {
+    const PictureFile file(png);
+    EXPECT_EQ(file.size().width, 3);
+    EXPECT_EQ(file.size().height, 2);
+    EXPECT_THAT(pixelsOf(file), ElementsAreArray(readPng(png).pixels));
+    EXPECT_THAT(log.takeWarnings(), IsEmpty());
+}
+
+TEST_F(PictureFileTest, TakesTheReadyFormAsItLies) {
+    Image other(PixelSize{3, 2});
+    other.at(2, 0) = {1, 2, 3, 4};
+    folder.write("page-0.rgba", readyForm(other, 3, 2));
+    EXPECT_THAT(pixelsOf(PictureFile(png)), ElementsAreArray(other.pixels));
+    EXPECT_THAT(log.takeWarnings(), IsEmpty());
+}
+
+TEST_F(PictureFileTest, AReadyFormThatDoesNotFitIsPassedOverForThePng) {
+    const std::string good = readyForm(picture, 3, 2);
+    std::string wrongMagic = good;
+    wrongMagic[0] = 'X';
+    for (const std::string& bad :
+         {readyForm(picture, 2, 3), wrongMagic, good.substr(0, good.size() - 1), good + '\0'}) {
+        folder.write("page-0.rgba", bad);
+        EXPECT_THAT(pixelsOf(PictureFile(png)), ElementsAreArray(readPng(png).pixels));
+        EXPECT_THAT(log.takeWarnings(), SizeIs(1));
+    }
+}
+
+TEST(ReadyFormPath, StandsBesideAPngOnly) {
+    EXPECT_EQ(readyFormPath("hd/figures-0.png"), "hd/figures-0.rgba");
+    EXPECT_EQ(readyFormPath("hd/figures-0.jpg"), "");
+    EXPECT_EQ(readyFormPath("png"), "");
+}
+
+} // namespace
