@@ -30,6 +30,7 @@ public:
                 static_cast<float>(settings.frame.height)};
     }
     Renderer& renderer() override { return painter; }
+    void showFrame() { painter.showFrame(); }
     SoundDevice& soundDevice() override { return sounds; }
 
     std::chrono::nanoseconds monotonicTime() const override {
@@ -50,12 +51,15 @@ private:
     SdlSoundDevice sounds;
 };
 
-void runFrames(Engine& engine) {
+/// A frame is drawn as soon as its steps have been taken, and shown when the next is due, so that
+/// frames come at even intervals however long each takes to draw.
+void runFrames(Engine& engine, DesktopBackend& backend) {
     FramePacer pacer(engine.monotonicTime(), engine.frameInterval());
     while (!engine.hasEnded()) {
-        std::this_thread::sleep_for(pacer.untilNextStep(engine.monotonicTime()));
         pumpEvents(engine);
         engine.runFrame(pacer.takeSteps(engine.monotonicTime()));
+        std::this_thread::sleep_for(pacer.untilNextStep(engine.monotonicTime()));
+        backend.showFrame();
     }
 }
 
@@ -67,9 +71,10 @@ int runOnDesktop(const DesktopSettings& settings, const StartHook& hook) {
         Engine engine(backend, settings.engine);
         engine.launch(hook);
         engine.runFrame();
+        backend.showFrame();
         if (settings.onFirstFrame)
             settings.onFirstFrame();
-        runFrames(engine);
+        runFrames(engine, backend);
         // What the store could not write is lost with the process; its status tells.
         return engine.store().flush() ? EXIT_SUCCESS : unsavedExitStatus;
     } catch (const StartupError& error) {

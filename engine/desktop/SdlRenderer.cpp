@@ -171,6 +171,8 @@ void SdlRenderer::open(Window::Kind kind, const std::string& title, PixelSize fr
     onScreen = kind == Window::Kind::OnScreen;
     SDL_SetRenderDrawBlendMode(window->context(), premultipliedBlending());
     filling = TextureFilling::of(window->context());
+    if (filling)
+        flushCommands = reinterpret_cast<void(APIENTRY*)()>(SDL_GL_GetProcAddress("glFlush"));
     loader = std::make_unique<TextureLoader>(window->surface(), filling);
 }
 
@@ -189,10 +191,19 @@ std::unique_ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
 }
 
 void SdlRenderer::drawFrame(const DrawList& list) {
-    if (onScreen) {
-        draw(list, opaque);
+    if (!onScreen)
+        return;
+    draw(list, opaque);
+    // The rasteriser starts on it now, while the game thread waits for the frame to be due.
+    SDL_RenderFlush(window->context());
+    if (flushCommands)
+        flushCommands();
+    framePending = true;
+}
+
+void SdlRenderer::showFrame() {
+    if (std::exchange(framePending, false))
         SDL_RenderPresent(window->context());
-    }
 }
 
 Image SdlRenderer::drawImage(const DrawList& list, PixelSize size) {

@@ -19,7 +19,10 @@ public:
     int maxTextureSize() const override;
     std::unique_ptr<Texture> createTexture(const Image& image) override;
     std::unique_ptr<Texture> loadTexture(const std::string& path) override;
+    /// Draws the frame for `showFrame`.
     void drawFrame(const DrawList& list) override;
+    /// Shows the frame drawn last, unless it has been shown.
+    void showFrame();
     Image drawImage(const DrawList& list, PixelSize size) override;
 
 private:
@@ -32,6 +35,8 @@ private:
     std::optional<TextureFilling> filling;
     std::unique_ptr<TextureLoader> loader; ///< Goes before the window.
     bool onScreen = false;
+    bool framePending = false; ///< Drawn, and not yet shown.
+    void(APIENTRY* flushCommands)() = nullptr;
     std::vector<int> quadIndices;
 };
 
