@@ -4,7 +4,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit 1
 
 build_packages=(
     g++ cmake ninja-build pkg-config default-jdk
-    libsdl2-dev libsdl2-mixer-dev libsqlite3-dev libfreetype-dev
+    libsdl2-dev libsdl2-mixer-dev libmpg123-dev libsqlite3-dev libfreetype-dev
     nlohmann-json3-dev libpugixml-dev libutfcpp-dev
     libgl1 libegl1 libgles2 libgl1-mesa-dri
     librsvg2-dev libcairo2-dev libpng-dev zlib1g-dev libstb-dev libmp3lame-dev

@@ -3,9 +3,14 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 
+#include <mpg123.h>
+
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -42,34 +47,63 @@ std::string firstComplaint(std::string_view line) {
     return std::string(line);
 }
 
-/// Decodes a whole file, which also tells whether it is damaged: the decoder goes over damage,
-/// and only its own lines on the standard error say so. Those stay out of the log; what others
-/// wrote there meanwhile goes on to it.
-Owned<Mix_Chunk, Mix_FreeChunk> decodeWhole(const std::string& path) {
-    Owned<Mix_Chunk, Mix_FreeChunk> decoded;
-    const std::string chatter =
-        setStandardErrorAside([&] { decoded.reset(Mix_LoadWAV(path.c_str())); });
-    bool damaged = false;
-    std::string complaint;
+/// Runs a decoding, and gives the decoder's first complaint, if it had any: the decoder goes over
+/// damage, and only its own lines on the standard error say so. Those stay out of the log; what
+/// others wrote there meanwhile goes on to it.
+std::optional<std::string> complaintOf(const std::function<void()>& decoding) {
+    const std::string chatter = setStandardErrorAside(decoding);
+    std::optional<std::string> complaint;
     std::string others;
     for (std::size_t start = 0; start < chatter.size();) {
         const std::size_t end = std::min(chatter.find('\n', start), chatter.size());
         const std::string_view line = std::string_view(chatter).substr(start, end - start);
-        if (!isTheDecoders(line)) {
+        if (!isTheDecoders(line))
             others.append(line).push_back('\n');
-        } else {
-            damaged = true;
-            if (complaint.empty())
-                complaint = firstComplaint(line);
-        }
+        else if (!complaint)
+            complaint = firstComplaint(line);
         start = end + 1;
     }
     std::fputs(others.c_str(), stderr);
+    return complaint;
+}
+
+/// Decodes a whole file, which also tells whether it is damaged.
+Owned<Mix_Chunk, Mix_FreeChunk> decodeWhole(const std::string& path) {
+    Owned<Mix_Chunk, Mix_FreeChunk> decoded;
+    const std::optional<std::string> complaint =
+        complaintOf([&] { decoded.reset(Mix_LoadWAV(path.c_str())); });
     if (!decoded)
         throw AssetError(Mix_GetError());
-    if (damaged)
-        throw AssetError("damaged: " + complaint);
+    if (complaint)
+        throw AssetError("damaged: " + *complaint);
     return decoded;
+}
+
+/// Decodes a piece a little at a time, letting go of each part as soon as it is heard, which tells
+/// whether it is damaged without holding the whole of a long piece at once.
+void hearThrough(const std::string& path) {
+    std::string failure;
+    const std::optional<std::string> complaint = complaintOf([&] {
+        const Owned<mpg123_handle, mpg123_delete> decoder(mpg123_new(nullptr, nullptr));
+        if (!decoder || mpg123_open(decoder.get(), path.c_str()) != MPG123_OK) {
+            failure = decoder ? mpg123_strerror(decoder.get()) : "no decoder";
+            return;
+        }
+        std::array<unsigned char, 1 << 16> part{}; // A third of a second.
+        std::size_t heard = 0;
+        int result = MPG123_OK;
+        for (std::size_t bytes = 0; result == MPG123_OK || result == MPG123_NEW_FORMAT;
+             heard += bytes)
+            result = mpg123_read(decoder.get(), part.data(), part.size(), &bytes);
+        if (result != MPG123_DONE)
+            failure = mpg123_strerror(decoder.get());
+        else if (heard == 0)
+            failure = "there is no sound in it";
+    });
+    if (!failure.empty())
+        throw AssetError(failure);
+    if (complaint)
+        throw AssetError("damaged: " + *complaint);
 }
 
 } // namespace
@@ -221,7 +255,7 @@ void SdlSoundDevice::playMusic(SoundId id, const std::string& path, float volume
 void SdlSoundDevice::checkMusic(const std::string& path) {
     std::string failure;
     try {
-        decodeWhole(path);
+        hearThrough(path);
     } catch (const AssetError& error) {
         failure = error.what();
         warn("%s: %s", fileName(path).c_str(), error.what());

@@ -1,5 +1,6 @@
 #include "engine/desktop/SdlSoundDevice.h"
 #include "tests/support/engine/EngineHarness.h"
+#include "tests/support/engine/LogCapture.h"
 #include "tests/support/engine/TemporaryFolder.h"
 #include "tools/bake/core/Statement.h"
 #include "tools/bake/sound/Score.h"
@@ -404,6 +405,62 @@ TEST(EffectsDeathTest, KeptInTheirChannelsSoundToTheSampleAsOnTheMixersOwnChanne
     EXPECT_EQ(differences, 0u);
     // The sum clips, so that the limits were met in the same order too.
     EXPECT_GT(std::ranges::count(now, 32767) + std::ranges::count(now, -32768), 0);
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+/// Plays each piece in turn, and tells of each whether its damage was logged and whether it plays
+/// once it has been heard through; then plays two of them again.
+[[noreturn]] void hearPiecesThrough(const support::TemporaryFolder& folder) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    support::LogCapture log;
+    {
+        SdlSoundDevice device;
+        device.open();
+        for (const char* file : {"damaged.mp3", "cut.mp3", "noise.mp3", "empty.mp3", "whole.mp3"}) {
+            device.play(1, folder / file, true, 1);
+            std::vector<std::string> warnings;
+            for (auto waited = 0ms; waited < 30s && warnings.empty() && !Mix_PlayingMusic();
+                 waited += 1ms) {
+                std::this_thread::sleep_for(1ms);
+                warnings = log.takeWarnings();
+            }
+            const auto named = std::ranges::count_if(warnings, [&](const std::string& line) {
+                return line.find(file) != std::string::npos && line.find(": ") != line.npos;
+            });
+            std::fprintf(stderr, "%s: %zu of %zu, %s\n", file, static_cast<std::size_t>(named),
+                         warnings.size(), Mix_PlayingMusic() ? "plays" : "silent");
+        }
+        for (const char* file : {"damaged.mp3", "whole.mp3"})
+            device.play(1, folder / file, true, 1);
+        std::this_thread::sleep_for(200ms);
+        std::fprintf(stderr, "again: %zu, %s\n", log.takeWarnings().size(),
+                     Mix_PlayingMusic() ? "plays" : "silent");
+    }
+    std::_Exit(EXIT_SUCCESS);
+}
+
+TEST(MusicDeathTest, APieceIsHeardThroughOnceBeforeItPlaysAndOneThatIsDamagedStaysSilent) {
+    const support::TemporaryFolder folder;
+    std::ifstream baked(support::bakedAssets() + "/sfx/DMR1.mp3", std::ios::binary);
+    const std::string whole{std::istreambuf_iterator<char>(baked), {}};
+    ASSERT_GT(whole.size(), 1000u);
+    std::string damaged = whole;
+    for (std::size_t at = whole.size() / 4; at < whole.size() * 3 / 4; at += 7)
+        damaged[at] = static_cast<char>(at * 31);
+    folder.write("whole.mp3", whole);
+    folder.write("cut.mp3", whole.substr(0, whole.size() / 2));
+    folder.write("damaged.mp3", damaged);
+    folder.write("noise.mp3", std::string(5000, 'x'));
+    folder.write("empty.mp3", "");
+    EXPECT_EXIT(hearPiecesThrough(folder), testing::ExitedWithCode(EXIT_SUCCESS),
+                "^damaged.mp3: 1 of 1, silent\ncut.mp3: 1 of 1, silent\n"
+                "noise.mp3: 1 of 1, silent\nempty.mp3: 1 of 1, silent\n"
+                "whole.mp3: 0 of 0, plays\nagain: 0, plays\n$");
 }
 
 } // namespace
