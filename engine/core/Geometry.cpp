@@ -5,6 +5,37 @@
 
 namespace engine {
 
+#ifdef QUORRIN_FUSED_SINES
+bool sinesAreFused() {
+    // As the C library decides.
+    static const bool fused = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("fma") && __builtin_cpu_supports("avx2");
+    }();
+    return fused;
+}
+
+namespace {
+
+[[QUORRIN_FUSED_SINES]] SineCosine fusedSineAndCosine(float degrees) {
+    return sineAndCosineAs<true>(degrees);
+}
+
+} // namespace
+
+SineCosine sineAndCosine(float degrees) {
+    return sinesAreFused() ? fusedSineAndCosine(degrees) : sineAndCosineAs<false>(degrees);
+}
+#else
+bool sinesAreFused() {
+    return false;
+}
+
+SineCosine sineAndCosine(float degrees) {
+    return sineAndCosineAs<false>(degrees);
+}
+#endif
+
 Rect Rect::merged(const Rect& other) const {
     const float left = std::min(x, other.x);
     const float bottom = std::min(y, other.y);

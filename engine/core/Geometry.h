@@ -1,11 +1,120 @@
 #pragma once
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace engine {
 
 constexpr float degreesPerRadian = 180.f / std::numbers::pi_v<float>;
+
+struct SineCosine {
+    float sine = 0;
+    float cosine = 1;
+};
+
+/// The very floats that `std::sin` and `std::cos` give for `degrees / degreesPerRadian`, for any
+/// angle, but without the library call and its checks for huge and unusual angles.
+SineCosine sineAndCosine(float degrees);
+
+/// Whether the C library works out sines with fused multiply-adds on this processor.
+bool sinesAreFused();
+
+/// `sineAndCosine`, inlined, for code that runs only where `sinesAreFused()` is `fused`. Code for
+/// `true` must be built with `QUORRIN_FUSED_SINES`, where that is defined.
+template <bool fused>
+SineCosine sineAndCosineAs(float degrees);
+
+#if defined(__x86_64__) && defined(__GLIBC__)
+/// The attributes of code built to work out sines with fused multiply-adds, as the library does:
+/// the processor's instructions for them, and no other multiplication and addition fused into one,
+/// since that would round them differently from code built without.
+#define QUORRIN_FUSED_SINES gnu::target("fma,avx2"), gnu::optimize("fp-contract=off")
+#endif
+
+namespace sines {
+
+// The C library works out a float's sine and cosine in double precision: it takes the nearest
+// multiple of a quarter turn away and evaluates two short polynomials for the rest. The same steps,
+// operation for operation, give the same floats.
+
+struct Polynomials {
+    double c0, c1, s1, c2, s2, c3, s3, c4; ///< cN for the cosine, sN for the sine.
+};
+
+/// For an even and an odd number of quarter turns taken away: the odd ones negate the cosine.
+constexpr Polynomials evenQuarters{
+    0x1p0,
+    -0x1.ffffffd0c621cp-2,
+    -0x1.555545995a603p-3,
+    0x1.55553e1068f19p-5,
+    0x1.1107605230bc4p-7,
+    -0x1.6c087e89a359dp-10,
+    -0x1.994eb3774cf24p-13,
+    0x1.99343027bf8c3p-16,
+};
+constexpr Polynomials oddQuarters{
+    -evenQuarters.c0, -evenQuarters.c1, evenQuarters.s1, -evenQuarters.c2,
+    evenQuarters.s2,  -evenQuarters.c3, evenQuarters.s3, -evenQuarters.c4,
+};
+constexpr double quarterSigns[4] = {1, -1, -1, 1};
+constexpr double quartersPerRadianScaled = 0x1.45f306dc9c883p+23; ///< 2 / pi, times 2^24.
+constexpr double radiansPerQuarter = 0x1.921fb54442d18p+0;
+
+/// The top bits of a float without its sign, which sort it by magnitude.
+constexpr std::uint32_t magnitude(float value) {
+    return (std::bit_cast<std::uint32_t>(value) >> 20) & 0x7ff;
+}
+constexpr std::uint32_t tiny = magnitude(0x1p-12f); ///< Below it, the sine is the angle.
+constexpr std::uint32_t modest = magnitude(120.f);  ///< From it on, the library's own call.
+
+template <bool fused>
+[[gnu::always_inline]] inline double multiplyAdd(double a, double b, double c) {
+    if constexpr (fused)
+        return std::fma(a, b, c);
+    else
+        return a * b + c;
+}
+
+/// For angles of a magnitude from `tiny` to below `modest`.
+template <bool fused>
+[[gnu::always_inline]] inline SineCosine ofModestRadians(float radians) {
+    const double angle = radians;
+    const int quarters =
+        (static_cast<std::int32_t>(angle * quartersPerRadianScaled) + 0x800000) >> 24;
+    const double rest = fused ? std::fma(-double(quarters), radiansPerQuarter, angle)
+                              : angle - double(quarters) * radiansPerQuarter;
+    const Polynomials& p = quarters & 2 ? oddQuarters : evenQuarters;
+
+    const double x = rest * quarterSigns[quarters & 3];
+    const double x2 = rest * rest;
+    const double x3 = x2 * x;
+    const double x4 = x2 * x2;
+    const double x5 = x2 * x3;
+    const double x6 = x2 * x4;
+    const double sineHead = multiplyAdd<fused>(x3, p.s1, x);
+    const double cosineHead = multiplyAdd<fused>(x4, p.c2, multiplyAdd<fused>(x2, p.c1, p.c0));
+    const auto first = float(multiplyAdd<fused>(x5, multiplyAdd<fused>(x2, p.s3, p.s2), sineHead));
+    const auto second =
+        float(multiplyAdd<fused>(x6, multiplyAdd<fused>(x2, p.c4, p.c3), cosineHead));
+    return quarters & 1 ? SineCosine{second, first} : SineCosine{first, second};
+}
+
+} // namespace sines
+
+template <bool fused>
+[[gnu::always_inline]] inline SineCosine sineAndCosineAs(float degrees) {
+    const float radians = degrees / degreesPerRadian;
+#ifdef QUORRIN_FUSED_SINES
+    const std::uint32_t magnitude = sines::magnitude(radians);
+    if (magnitude < sines::tiny) [[unlikely]]
+        return {radians, 1};
+    if (magnitude < sines::modest) [[likely]]
+        return sines::ofModestRadians<fused>(radians);
+#endif
+    return {std::sin(radians), std::cos(radians)};
+}
 
 /// A point or an offset, in pixels of the frame. The origin is bottom left and y runs up.
 struct Vec2 {
@@ -57,12 +166,16 @@ struct Affine {
 
     /// Scales, then turns clockwise, then moves.
     static Affine place(Vec2 position, float clockwiseDegrees, Vec2 scale) {
+        return place(position, clockwiseDegrees, scale, sineAndCosine);
+    }
+    /// The same, with the sine and cosine that `turn` gives for the degrees.
+    template <class Turn>
+    [[gnu::always_inline]] static Affine place(Vec2 position, float clockwiseDegrees, Vec2 scale,
+                                               Turn turn) {
         if (clockwiseDegrees == 0)
             return {{scale.x, 0}, {0, scale.y}, position};
 
-        const float radians = clockwiseDegrees / degreesPerRadian;
-        const float sine = std::sin(radians);
-        const float cosine = std::cos(radians);
+        const auto [sine, cosine] = turn(clockwiseDegrees);
         return {Vec2{cosine, -sine} * scale.x, Vec2{sine, cosine} * scale.y, position};
     }
 

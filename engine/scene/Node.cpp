@@ -59,13 +59,45 @@ Rect Node::getBoundingBox() const {
     return toParent().apply(Rect{0, 0, contentSize.width, contentSize.height});
 }
 
-void Node::refreshTransform() const {
-    // The turn first, so that little has to be kept aside while the sine is worked out.
-    const Affine turned = Affine::place({}, rotation, scale);
+template <class Turn>
+[[gnu::always_inline]] inline void Node::refreshTransform(Turn turn) const {
+    const Affine turned = Affine::place({}, rotation, scale, turn);
     const Vec2 pivot{anchorPoint.x * contentSize.width, anchorPoint.y * contentSize.height};
     const Vec2 placed = placedByCorner ? position + pivot : position;
     transform = {turned.xAxis, turned.yAxis, turned.applyToOffset(pivot * -1) + placed};
     transformIsStale = false;
+}
+
+void Node::refreshTransform() const {
+    refreshTransform(sineAndCosine);
+}
+
+/// The children's sines are inlined and worked out together, in the way that the C library works
+/// them out on this processor: with fused multiply-adds or without.
+struct Node::Refreshing {
+    template <bool fused>
+    [[gnu::always_inline]] static void childrenOf(const Node& node) {
+        for (const Ref<Node>& child : node.children) {
+            if (child->visible && child->transformIsStale)
+                child->refreshTransform(sineAndCosineAs<fused>);
+        }
+    }
+
+#ifdef QUORRIN_FUSED_SINES
+    [[QUORRIN_FUSED_SINES]] static void childrenOfWithFusedSines(const Node& node) {
+        childrenOf<true>(node);
+    }
+#endif
+};
+
+void Node::refreshChildTransforms() const {
+#ifdef QUORRIN_FUSED_SINES
+    if (sinesAreFused()) {
+        Refreshing::childrenOfWithFusedSines(*this);
+        return;
+    }
+#endif
+    Refreshing::childrenOf<false>(*this);
 }
 
 Affine Node::toWorld() const {
@@ -208,10 +240,7 @@ void Node::visitShown(DrawList& list, const Affine& toTarget) {
 
     // The children's transforms first, side by side: the sines of many of them are then worked out
     // together, rather than each holding up its own drawing.
-    for (const Ref<Node>& child : children) {
-        if (child->visible)
-            child->toParent();
-    }
+    refreshChildTransforms();
     const auto visitChild = [&](Node& child) {
         if (!child.visible)
             return;

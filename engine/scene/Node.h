@@ -183,6 +183,12 @@ private:
     };
 
     void refreshTransform() const;
+    /// With the sine and cosine that `turn` gives for the rotation.
+    template <class Turn>
+    void refreshTransform(Turn turn) const;
+    /// Refreshes the stale transforms of the visible children, side by side.
+    void refreshChildTransforms() const;
+    struct Refreshing;
     /// `visit` for a node known to be visible, with its own transform to the target.
     void visitShown(DrawList& list, const Affine& toTarget);
     Listeners& ownListeners();

@@ -1,6 +1,10 @@
 #include "engine/scene/Sprite.h"
 #include "tests/engine/EngineTest.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 namespace engine {
 namespace {
 
@@ -50,6 +54,34 @@ TEST_F(Nodes, BoxesFollowAnchorScaleMirrorAndClockwiseRotation) {
     expectBox({corner.x, corner.y}, {95, 50});
     const Vec2 back = sprite.convertToNodeSpace({105, 10});
     expectBox({back.x, back.y}, {40, 10});
+}
+
+TEST_F(Nodes, ChildrenPlacedTogetherAsTheyAreDrawnArePlacedToTheBitAsANodeAlone) {
+    const auto place = [](Node& node, float degrees) {
+        node.setRotation(degrees);
+        node.setScaleXY({1.5f, -0.75f});
+        node.setAnchorPoint({0.25f, 0.6f});
+        node.setContentSize({30.3f, 20});
+        node.setPosition({12.3f, -4.7f});
+    };
+    const float angles[] = {0, 0.003f, -30, 45, 90, 123.456f, -359.99f, 720, 989.998779f, 7000};
+    Node& parent = add();
+    for (const float degrees : angles) {
+        auto* child = create<Node>();
+        place(*child, degrees);
+        parent.addChild(child);
+    }
+    harness.step();
+
+    const auto bitsOf = [](const Affine& transform) {
+        return std::bit_cast<std::array<std::uint32_t, 6>>(transform);
+    };
+    for (std::size_t index = 0; index < std::size(angles); ++index) {
+        Node alone;
+        place(alone, angles[index]);
+        EXPECT_EQ(bitsOf(parent.getChildren()[index]->toParent()), bitsOf(alone.toParent()))
+            << angles[index] << " degrees";
+    }
 }
 
 TEST_F(Nodes, ALayerIsPlacedByItsCornerAndScalesAboutItsCentre) {
