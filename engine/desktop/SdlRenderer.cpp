@@ -172,7 +172,7 @@ void SdlRenderer::open(Window::Kind kind, const std::string& title, PixelSize fr
     SDL_SetRenderDrawBlendMode(window->context(), premultipliedBlending());
     filling = TextureFilling::of(window->context());
     if (filling)
-        flushCommands = reinterpret_cast<void(APIENTRY*)()>(SDL_GL_GetProcAddress("glFlush"));
+        finishDrawing = reinterpret_cast<void(APIENTRY*)()>(SDL_GL_GetProcAddress("glFinish"));
     loader = std::make_unique<TextureLoader>(window->surface(), filling);
 }
 
@@ -194,10 +194,11 @@ void SdlRenderer::drawFrame(const DrawList& list) {
     if (!onScreen)
         return;
     draw(list, opaque);
-    // The rasteriser starts on it now, while the game thread waits for the frame to be due.
+    // It is drawn to its last pixel now, so that when it is due, showing it only copies it to the
+    // screen, and takes as long every time.
     SDL_RenderFlush(window->context());
-    if (flushCommands)
-        flushCommands();
+    if (finishDrawing)
+        finishDrawing();
     framePending = true;
 }
 

@@ -36,7 +36,7 @@ private:
     std::unique_ptr<TextureLoader> loader; ///< Goes before the window.
     bool onScreen = false;
     bool framePending = false; ///< Drawn, and not yet shown.
-    void(APIENTRY* flushCommands)() = nullptr;
+    void(APIENTRY* finishDrawing)() = nullptr;
     std::vector<int> quadIndices;
 };
 
