@@ -20,9 +20,14 @@ constexpr int unsavedExitStatus = 3;
 /// process's exit status, having said in one line why it could not start.
 int runOnDesktop(const DesktopSettings& settings, const StartHook& hook);
 
+/// Starts loading the graphics driver on a thread of its own, through a display connection of its
+/// own, so that the window that `runOnDesktop` opens later finds it loaded. Takes the time that the
+/// caller spends on other things meanwhile; calls after the first do nothing.
+void prepareWindow();
+
 /// Without a GPU, the window is drawn by a software rasteriser, which would take a thread for
 /// every core. Unless the user has set their number, it gets as many as keep the game at 60 Hz.
-/// Comes before the window.
+/// Comes before the window and its preparation.
 void limitRasteriserThreads();
 
 /// The desktop's renderer without a window or a display, for taking pictures.

@@ -3,9 +3,13 @@
 #include "engine/core/Errors.h"
 #include "engine/desktop/Desktop.h"
 
+#include <dlfcn.h>
 #include <malloc.h>
 
+#include <mutex>
 #include <string_view>
+#include <thread>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -44,7 +48,67 @@ void giveBackLargeBlocks() {
     mallopt(M_MMAP_THRESHOLD, largeBlock);
 }
 
+/// Loading the driver takes a good part of opening a window: mostly that of its code generator,
+/// which does not depend on the window. Any display connection's first question about OpenGL loads
+/// it.
+class DriverLoading {
+public:
+    void start() {
+        const std::lock_guard lock(mutex);
+        const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+        if (started || !SDL_getenv("DISPLAY") || (driver && std::string_view(driver) != "x11"))
+            return;
+        started = true;
+        worker = std::thread([this] { load(); });
+    }
+
+    /// The window has the driver: the connection that loaded it goes.
+    void end() {
+        const std::lock_guard lock(mutex);
+        if (worker.joinable())
+            worker.join();
+        if (display)
+            closeDisplay(std::exchange(display, nullptr));
+    }
+
+    ~DriverLoading() { end(); }
+
+private:
+    template <class Function>
+    static Function* find(void* library, const char* name) {
+        return library ? reinterpret_cast<Function*>(dlsym(library, name)) : nullptr;
+    }
+
+    void load() {
+        // Both stay loaded: SDL loads them again for the window.
+        void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+        void* gl = dlopen("libGL.so.1", RTLD_NOW | RTLD_LOCAL);
+        const auto openDisplay = find<void*(const char*)>(x11, "XOpenDisplay");
+        const auto defaultScreen = find<int(void*)>(x11, "XDefaultScreen");
+        const auto askOpenGl = find<const char*(void*, int)>(gl, "glXQueryExtensionsString");
+        closeDisplay = find<int(void*)>(x11, "XCloseDisplay");
+        if (!openDisplay || !defaultScreen || !askOpenGl || !closeDisplay)
+            return;
+        display = openDisplay(nullptr);
+        if (display)
+            askOpenGl(display, defaultScreen(display));
+    }
+
+    std::mutex mutex;
+    bool started = false;
+    std::thread worker;
+    void* display = nullptr;
+    int (*closeDisplay)(void*) = nullptr;
+};
+
+DriverLoading driverLoading;
+
 } // namespace
+
+void prepareWindow() {
+    limitRasteriserThreads(); // Before the driver starts.
+    driverLoading.start();
+}
 
 void limitRasteriserThreads() {
     // Measured on a 1280 x 720 frame: more threads spend more time passing work between them than
@@ -56,7 +120,7 @@ void limitRasteriserThreads() {
 
 Window::VideoSystem::VideoSystem(Kind kind) {
     if (kind == Kind::OnScreen)
-        limitRasteriserThreads();
+        prepareWindow();
     giveBackLargeBlocks();
     if (const char* drivers = videoDrivers(kind))
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
@@ -81,6 +145,7 @@ Window::Window(Kind kind, const std::string& title, PixelSize frame,
     renderer.reset(SDL_CreateRenderer(window.get(), -1,
                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                                           SDL_RENDERER_PRESENTVSYNC));
+    driverLoading.end();
     if (!renderer)
         fail("cannot draw with OpenGL");
     // This also maps the mouse and fingers back into the frame.

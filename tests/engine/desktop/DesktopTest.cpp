@@ -237,6 +237,16 @@ TEST(DesktopDeathTest, SaysInOneLineThatThereIsNoDisplay) {
         unsetenv(variable);
     EXPECT_EXIT(exitAsTheDesktopDoes(folder), ExitedWithCode(EXIT_FAILURE),
                 "^Game: there is no display[^\n]*\n$");
+
+    // Nor is there one behind a name, which the window's preparation tries first.
+    setenv("DISPLAY", ":4095", 1);
+    EXPECT_EXIT(
+        {
+            prepareWindow();
+            exitAsTheDesktopDoes(folder);
+        },
+        ExitedWithCode(EXIT_FAILURE), "^Game: there is no display[^\n]*\n$");
+    unsetenv("DISPLAY");
 }
 
 TEST(DesktopDeathTest, LogsEachMalformedSoundOnceAndGoesOn) {

@@ -10,6 +10,8 @@
 
 #include <jni.h>
 
+#include <array>
+
 namespace {
 
 constexpr quorrin::HostClass desktopEngine{"desktop/Engine"};
@@ -44,6 +46,24 @@ Java_com_davurazorovodi_quorrin2_desktop_Engine_setCovered(JNIEnv*, jclass, jboo
 JNIEXPORT void JNICALL Java_com_davurazorovodi_quorrin2_desktop_Engine_backUpSaveData(JNIEnv*,
                                                                                       jclass) {
     engine::Engine::ifAlive([](engine::Engine& running) { running.store().backUp(); });
+}
+
+JNIEXPORT void JNICALL
+Java_com_davurazorovodi_quorrin2_desktop_Engine_prepareWindow(JNIEnv* env, jclass engineClass) {
+    // The Java VM would look the others up on their first call, and so wait for the driver's
+    // loading, which holds the dynamic linker meanwhile.
+    const auto method = [](const char* name, const char* signature, auto* function) {
+        return JNINativeMethod{const_cast<char*>(name), const_cast<char*>(signature),
+                               reinterpret_cast<void*>(function)};
+    };
+    const std::array methods{
+        method("run", "(IILjava/lang/String;Ljava/lang/String;)I",
+               &Java_com_davurazorovodi_quorrin2_desktop_Engine_run),
+        method("setCovered", "(Z)V", &Java_com_davurazorovodi_quorrin2_desktop_Engine_setCovered),
+        method("backUpSaveData", "()V",
+               &Java_com_davurazorovodi_quorrin2_desktop_Engine_backUpSaveData)};
+    env->RegisterNatives(engineClass, methods.data(), static_cast<jint>(methods.size()));
+    engine::prepareWindow();
 }
 
 } // extern "C"

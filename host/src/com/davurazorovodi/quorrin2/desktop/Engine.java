@@ -6,6 +6,9 @@ import java.util.function.Consumer;
 final class Engine {
     private Engine() {}
 
+    /** Starts loading the graphics driver, while the host makes itself ready; returns at once. */
+    static native void prepareWindow();
+
     /** Runs the game in a window, on the calling thread, until it ends. Gives the exit status. */
     static native int run(int width, int height, String assetFolder, String dataFolder);
 

@@ -23,12 +23,14 @@ public final class Main {
             return;
         }
 
+        Path home = home();
+        System.load(home.resolve("libquorrin2.so").toString());
+        Engine.prepareWindow();
+
         Texts texts = new Texts(options.language);
         HostThread thread = new HostThread();
         DesktopHost.install(options, texts, thread, new SwingDialogs(texts, thread));
 
-        Path home = home();
-        System.load(home.resolve("libquorrin2.so").toString());
         int status = Engine.run(options.width, options.height, home.resolve("assets").toString(),
                                 options.dataDir.toString());
         thread.stop();
