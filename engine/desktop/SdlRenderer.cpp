@@ -174,6 +174,17 @@ void SdlRenderer::open(Window::Kind kind, const std::string& title, PixelSize fr
     if (filling)
         finishDrawing = reinterpret_cast<void(APIENTRY*)()>(SDL_GL_GetProcAddress("glFinish"));
     loader = std::make_unique<TextureLoader>(window->surface(), filling);
+    if (onScreen) {
+        // Of both kinds of side, as the rasteriser's code for a power of two differs.
+        for (const PixelSize size : {PixelSize{1, 1}, PixelSize{3, 3}}) {
+            OwnedTexture texture = makeTexture(window->context(), size, SDL_TEXTUREACCESS_STATIC);
+            const Image transparent(size);
+            if (texture)
+                SDL_UpdateTexture(texture.get(), nullptr, transparent.pixels.data(),
+                                  bytesPerRow(transparent));
+            warmUpTextures.push_back(std::move(texture));
+        }
+    }
 }
 
 int SdlRenderer::maxTextureSize() const {
@@ -187,7 +198,32 @@ std::unique_ptr<Texture> SdlRenderer::createTexture(const Image& image) {
 }
 
 std::unique_ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
-    return std::make_unique<SdlTexture>(*this, path);
+    auto texture = std::make_unique<SdlTexture>(*this, path);
+    // The loader fills it meanwhile.
+    if (!warmUpTextures.empty())
+        warmUp();
+    return texture;
+}
+
+void SdlRenderer::warmUp() {
+    // A few pixels in the corner, which the first frame clears.
+    SDL_Renderer* context = window->context();
+    std::array<SDL_Vertex, 4> corners{};
+    corners[1].position = {3, 0};
+    corners[2].position = {3, 3};
+    corners[3].position = {0, 3};
+    corners[1].tex_coord = {1, 0};
+    corners[2].tex_coord = {1, 1};
+    corners[3].tex_coord = {0, 1};
+    for (SDL_Vertex& corner : corners)
+        corner.color = {255, 255, 255, 255};
+    for (const auto& texture : warmUpTextures)
+        SDL_RenderGeometry(context, texture.get(), corners.data(), 4, indicesFor(1), 6);
+    SDL_RenderGeometry(context, nullptr, corners.data(), 4, indicesFor(1), 6); // Untextured.
+    SDL_RenderFlush(context);
+    if (finishDrawing)
+        finishDrawing();
+    warmUpTextures.clear();
 }
 
 void SdlRenderer::drawFrame(const DrawList& list) {

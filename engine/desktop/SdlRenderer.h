@@ -29,6 +29,9 @@ private:
     friend class SdlTexture;
 
     void draw(const DrawList& list, Opacity backgroundOpacity);
+    /// Has the rasteriser compile its code for the first frame ahead of it, as that takes about as
+    /// long as the loader takes to fill a large page.
+    void warmUp();
     const int* indicesFor(std::size_t quadCount);
 
     std::unique_ptr<Window> window;
@@ -38,6 +41,8 @@ private:
     bool framePending = false; ///< Drawn, and not yet shown.
     void(APIENTRY* finishDrawing)() = nullptr;
     std::vector<int> quadIndices;
+    /// Drawn by `warmUp`. Made before the loader fills anything, as making a texture waits for it.
+    std::vector<Owned<SDL_Texture, SDL_DestroyTexture>> warmUpTextures;
 };
 
 } // namespace engine
