@@ -16,7 +16,7 @@ std::shared_ptr<Texture> Assets::texture(std::string_view file) {
         std::unique_ptr<Texture> made = renderer.loadTexture(files.pathOf(file));
         // It is read as soon as it is known, while the pictures held leave room for it, and lets go
         // a second later unless a frame draws it. Without room, it waits to be drawn.
-        const bool room = heldBytes() + bytesOf(*made) <= readAheadBytes;
+        const bool room = roomFor(*made);
         fileTextures.try_emplace(made.get(), Use{frame, room});
         if (!room)
             made->release();
@@ -27,6 +27,10 @@ std::shared_ptr<Texture> Assets::texture(std::string_view file) {
 std::size_t Assets::bytesOf(const Texture& texture) {
     return sizeof(Premultiplied) * static_cast<std::size_t>(texture.size.width) *
            static_cast<std::size_t>(texture.size.height);
+}
+
+bool Assets::roomFor(const Texture& texture) const {
+    return heldBytes() + bytesOf(texture) <= readAheadBytes;
 }
 
 std::size_t Assets::heldBytes() const {
@@ -76,8 +80,12 @@ void Assets::prepare(Texture& texture) {
     const auto found = fileTextures.find(&texture);
     if (found == fileTextures.end())
         return;
-    if (!found->second.held)
+    if (!found->second.held) {
+        // Like one that becomes known: without room, it waits to be drawn.
+        if (!roomFor(texture))
+            return;
         texture.prepare();
+    }
     found->second = {frame, true};
 }
 

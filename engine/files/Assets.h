@@ -21,7 +21,7 @@ class Renderer;
 /// Only the pixels of pictures come and go: those that no frame has drawn for a second are let go,
 /// and so, when the scene changes, are those that the new scene's first frame does not draw. The
 /// texture stays known by its name and reads its file again when it is next drawn, or as soon as a
-/// sprite asks for one of its frames.
+/// sprite asks for one of its frames while the pictures held leave room for reading ahead.
 class Assets {
 public:
     /// Frames after its last drawing that a picture from a file keeps its pixels.
@@ -60,6 +60,7 @@ private:
     std::shared_ptr<const SpriteFrame> findFrame(std::string_view name);
     void prepare(Texture& texture);
     static std::size_t bytesOf(const Texture& texture);
+    bool roomFor(const Texture& texture) const;
     std::size_t heldBytes() const;
     std::shared_ptr<void> loadErased(std::type_index type, std::string_view file,
                                      std::string_view variant,

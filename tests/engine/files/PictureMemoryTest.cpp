@@ -134,5 +134,23 @@ TEST_F(PictureMemory, PagesBecomingKnownAreReadAheadOnlyWhileWhatIsHeldLeavesRoo
     EXPECT_EQ(first.releases, 1);
 }
 
+TEST_F(PictureMemory, ASpriteOfAPageThatWasLetGoIsReadAgainAheadOnlyWhileWhatIsHeldLeavesRoom) {
+    CountingTexture& first = picture("page1.png");
+    CountingTexture& second = picture("page2.png");
+    CountingTexture& third = picture("page3.png");
+    ASSERT_EQ(third.releases, 1);
+    assets.spriteFrame("page3.png");
+    EXPECT_EQ(third.preparations, 0) << "the two pages held leave no room for a third";
+
+    for (std::uint64_t count = 0; count < Assets::idleFrames; ++count)
+        frame({&first});
+    ASSERT_EQ(second.releases, 1);
+    assets.spriteFrame("page3.png");
+    EXPECT_EQ(third.preparations, 1);
+    for (std::uint64_t count = 1; count < Assets::idleFrames; ++count)
+        frame({&first});
+    EXPECT_EQ(third.releases, 1) << "it is kept as long as one read ahead when it became known";
+}
+
 } // namespace
 } // namespace engine
