@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scheduler/Scheduler.h"
 
 #include <algorithm>
@@ -231,6 +232,22 @@ void Node::visit(DrawList& list, const Affine& parentToTarget) {
         visitShown(list, parentToTarget * toParent());
 }
 
+// Each way works out the child's transform to the target itself, so that a sprite's goes straight
+// into its corners.
+[[gnu::always_inline]] inline void Node::visitChild(DrawList& list, const Affine& toTarget,
+                                                    Node& child) {
+    if (!child.visible)
+        return;
+    if (!child.children.empty())
+        child.visitShown(list, toTarget * child.toParent());
+    else if (child.opacity == 0)
+        return;
+    else if (child.drawnAsSprite)
+        static_cast<const Sprite&>(child).drawPicture(list, toTarget * child.toParent());
+    else
+        child.draw(list, toTarget * child.toParent());
+}
+
 void Node::visitShown(DrawList& list, const Affine& toTarget) {
     if (children.empty()) { // Most of them: sprites, letters, slots.
         if (opacity > 0)
@@ -241,22 +258,13 @@ void Node::visitShown(DrawList& list, const Affine& toTarget) {
     // The children's transforms first, side by side: the sines of many of them are then worked out
     // together, rather than each holding up its own drawing.
     refreshChildTransforms();
-    const auto visitChild = [&](Node& child) {
-        if (!child.visible)
-            return;
-        const Affine childToTarget = toTarget * child.toParent();
-        if (!child.children.empty())
-            child.visitShown(list, childToTarget);
-        else if (child.opacity > 0)
-            child.draw(list, childToTarget);
-    };
     auto child = children.begin();
     for (; child != children.end() && (*child)->depth < 0; ++child)
-        visitChild(**child);
+        visitChild(list, toTarget, **child);
     if (opacity > 0)
         draw(list, toTarget);
     for (; child != children.end(); ++child)
-        visitChild(**child);
+        visitChild(list, toTarget, **child);
 }
 
 } // namespace engine

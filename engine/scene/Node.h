@@ -176,6 +176,7 @@ private:
     friend class Engine;
     friend class Input;
     friend class Scheduler;
+    friend class Sprite;
 
     struct Listeners {
         std::vector<TouchListener> touch;
@@ -185,12 +186,14 @@ private:
     void refreshTransform() const;
     /// With the sine and cosine that `turn` gives for the rotation.
     template <class Turn>
-    void refreshTransform(Turn turn) const;
+    inline void refreshTransform(Turn turn) const;
     /// Refreshes the stale transforms of the visible children, side by side.
     void refreshChildTransforms() const;
     struct Refreshing;
     /// `visit` for a node known to be visible, with its own transform to the target.
     void visitShown(DrawList& list, const Affine& toTarget);
+    /// `visit` for a child of a visible node, whose transform to the target is `toTarget`.
+    inline static void visitChild(DrawList& list, const Affine& toTarget, Node& child);
     Listeners& ownListeners();
     Node* findChild(NodeTag wanted) const;
     void insertChild(Ref<Node> child);
@@ -215,6 +218,7 @@ private:
     bool running = false;
     bool paused = false;
     bool knownToScheduler = false; ///< Spares most nodes the search for their timers.
+    bool drawnAsSprite = false;    ///< Set by `Sprite`, which its parent then draws inline.
 
     int depth = 0;
     int tag = NodeTag::none;

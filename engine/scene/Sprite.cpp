@@ -2,13 +2,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/files/Assets.h"
-#include "engine/render/DrawList.h"
 
 namespace engine {
 
 Sprite::Sprite(std::string_view name) : Sprite(Engine::get().assets().spriteFrame(name)) {}
 
 Sprite::Sprite(std::shared_ptr<const SpriteFrame> picture) {
+    drawnAsSprite = true;
     Node::setAnchorPoint(anchor::middle);
     show(std::move(picture));
 }
@@ -24,18 +24,6 @@ std::string_view Sprite::getFrameName() const {
 void Sprite::show(std::shared_ptr<const SpriteFrame> picture) {
     frame = std::move(picture);
     Node::setContentSize(frame ? frame->size : Size{});
-}
-
-void Sprite::draw(DrawList& list, const Affine& toTarget) {
-    if (!frame)
-        return;
-
-    Rect box = frame->trimmed;
-    if (flippedY) {
-        box.y = frame->size.height - box.y;
-        box.height = -box.height;
-    }
-    list.addQuad(frame->texture.get(), frame->area, box, toTarget, getShade());
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/DrawList.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
 
@@ -23,10 +24,25 @@ public:
     void setFlippedY(bool flipped) { flippedY = flipped; }
 
 protected:
-    void draw(DrawList& list, const Affine& toTarget) override;
+    void draw(DrawList& list, const Affine& toTarget) final { drawPicture(list, toTarget); }
 
 private:
+    friend class Node;
+
     void show(std::shared_ptr<const SpriteFrame> picture);
+
+    /// Inlined where a parent draws its sprites.
+    [[gnu::always_inline]] void drawPicture(DrawList& list, const Affine& toTarget) const {
+        if (!frame)
+            return;
+
+        Rect box = frame->trimmed;
+        if (flippedY) [[unlikely]] {
+            box.y = frame->size.height - box.y;
+            box.height = -box.height;
+        }
+        list.addQuad(frame->texture.get(), frame->area, box, toTarget, getShade());
+    }
 
     std::shared_ptr<const SpriteFrame> frame;
     bool flippedY = false;
