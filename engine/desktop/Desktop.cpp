@@ -52,9 +52,14 @@ private:
 };
 
 /// A frame is drawn as soon as its steps have been taken, and shown when the next is due, so that
-/// frames come at even intervals however long each takes to draw.
-void runFrames(Engine& engine, DesktopBackend& backend) {
+/// frames come at even intervals however long each takes to draw. The first is shown at once, and
+/// the intervals are counted from when it began to be shown.
+void runFrames(Engine& engine, DesktopBackend& backend, const std::function<void()>& onFirstFrame) {
+    engine.runFrame();
     FramePacer pacer(engine.monotonicTime(), engine.frameInterval());
+    backend.showFrame();
+    if (onFirstFrame)
+        onFirstFrame();
     while (!engine.hasEnded()) {
         pumpEvents(engine);
         engine.runFrame(pacer.takeSteps(engine.monotonicTime()));
@@ -70,11 +75,7 @@ int runOnDesktop(const DesktopSettings& settings, const StartHook& hook) {
         DesktopBackend backend(settings);
         Engine engine(backend, settings.engine);
         engine.launch(hook);
-        engine.runFrame();
-        backend.showFrame();
-        if (settings.onFirstFrame)
-            settings.onFirstFrame();
-        runFrames(engine, backend);
+        runFrames(engine, backend, settings.onFirstFrame);
         // What the store could not write is lost with the process; its status tells.
         return engine.store().flush() ? EXIT_SUCCESS : unsavedExitStatus;
     } catch (const StartupError& error) {
