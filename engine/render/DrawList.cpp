@@ -6,21 +6,24 @@ namespace engine {
 
 void DrawList::clear() {
     runs.clear();
-    quadCount = 0;
+    next = limit = storage.data();
 }
 
 void DrawList::makeRoom(Texture* texture) {
-    if (runs.empty() || runs.back().texture != texture)
+    const auto quadCount = static_cast<std::size_t>(next - storage.data()) / verticesPerQuad;
+    if (runs.empty() || runs.back().texture != texture) {
         runs.push_back({texture, quadCount, 0});
-    if (quadCount < quadCapacity)
-        return;
-
-    // Enough for any of the game's screens, so that play never has to grow it.
-    constexpr std::size_t initialQuads = 4096;
-    constexpr std::size_t initialBatches = 256;
-    quadCapacity = std::max(quadCapacity * 2, initialQuads);
-    storage.resize(quadCapacity * verticesPerQuad);
-    runs.reserve(initialBatches);
+        runTexture = texture;
+    }
+    if (next == storage.data() + storage.size()) {
+        // Enough for any of the game's screens, so that play never has to grow it.
+        constexpr std::size_t initialQuads = 4096;
+        constexpr std::size_t initialBatches = 256;
+        storage.resize(std::max(storage.size() * 2, initialQuads * verticesPerQuad));
+        runs.reserve(initialBatches);
+        next = storage.data() + quadCount * verticesPerQuad;
+    }
+    limit = storage.data() + storage.size();
 }
 
 } // namespace engine

@@ -32,8 +32,7 @@ public:
     /// Draws `area` of `texture` over `box`, which `boxToTarget` places.
     [[gnu::always_inline]] void addQuad(Texture* texture, const TextureArea& area, const Rect& box,
                                         const Affine& boxToTarget, Premultiplied color) {
-        if (runs.empty() || runs.back().texture != texture || quadCount == quadCapacity)
-            [[unlikely]]
+        if (texture != runTexture || next == limit) [[unlikely]]
             makeRoom(texture);
         ++runs.back().quadCount;
 
@@ -43,7 +42,8 @@ public:
         const Vec2 across = boxToTarget.xAxis * box.width;
         const Vec2 up = boxToTarget.yAxis * box.height;
         const TextureArea from = area;
-        Vertex* out = &storage[quadCount++ * verticesPerQuad];
+        Vertex* out = next;
+        next += verticesPerQuad;
         out[0] = {corner, color, {from.left, from.bottom}};
         out[1] = {corner + across, color, {from.right, from.bottom}};
         out[2] = {corner + across + up, color, {from.right, from.top}};
@@ -55,7 +55,7 @@ public:
     std::span<const Batch> batches() const { return runs; }
     /// Four to a quad, anticlockwise from its bottom-left corner.
     std::span<const Vertex> vertices() const {
-        return {storage.data(), quadCount * verticesPerQuad};
+        return {storage.data(), static_cast<std::size_t>(next - storage.data())};
     }
 
 private:
@@ -64,8 +64,10 @@ private:
 
     std::vector<Vertex> storage;
     std::vector<Batch> runs;
-    std::size_t quadCount = 0;
-    std::size_t quadCapacity = 0; ///< Of `storage`.
+    Texture* runTexture = nullptr; ///< Of the last run, if there is one.
+    Vertex* next = nullptr;        ///< Where the next quad goes, in `storage`.
+    /// The end of `storage`, or `next` while there is no run, so that a quad there makes room.
+    Vertex* limit = nullptr;
 };
 
 } // namespace engine
