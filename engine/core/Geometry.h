@@ -39,25 +39,10 @@ namespace sines {
 // multiple of a quarter turn away and evaluates two short polynomials for the rest. The same steps,
 // operation for operation, give the same floats.
 
-struct Polynomials {
-    double c0, c1, s1, c2, s2, c3, s3, c4; ///< cN for the cosine, sN for the sine.
-};
-
-/// For an even and an odd number of quarter turns taken away: the odd ones negate the cosine.
-constexpr Polynomials evenQuarters{
-    0x1p0,
-    -0x1.ffffffd0c621cp-2,
-    -0x1.555545995a603p-3,
-    0x1.55553e1068f19p-5,
-    0x1.1107605230bc4p-7,
-    -0x1.6c087e89a359dp-10,
-    -0x1.994eb3774cf24p-13,
-    0x1.99343027bf8c3p-16,
-};
-constexpr Polynomials oddQuarters{
-    -evenQuarters.c0, -evenQuarters.c1, evenQuarters.s1, -evenQuarters.c2,
-    evenQuarters.s2,  -evenQuarters.c3, evenQuarters.s3, -evenQuarters.c4,
-};
+// The polynomials' coefficients: cN for the cosine, sN for the sine.
+constexpr double c0 = 0x1p0, c1 = -0x1.ffffffd0c621cp-2, c2 = 0x1.55553e1068f19p-5,
+                 c3 = -0x1.6c087e89a359dp-10, c4 = 0x1.99343027bf8c3p-16;
+constexpr double s1 = -0x1.555545995a603p-3, s2 = 0x1.1107605230bc4p-7, s3 = -0x1.994eb3774cf24p-13;
 constexpr double quarterSigns[4] = {1, -1, -1, 1};
 constexpr double quartersPerRadianScaled = 0x1.45f306dc9c883p+23; ///< 2 / pi, times 2^24.
 constexpr double radiansPerQuarter = 0x1.921fb54442d18p+0;
@@ -85,19 +70,20 @@ template <bool fused>
         (static_cast<std::int32_t>(angle * quartersPerRadianScaled) + 0x800000) >> 24;
     const double rest = fused ? std::fma(-double(quarters), radiansPerQuarter, angle)
                               : angle - double(quarters) * radiansPerQuarter;
-    const Polynomials& p = quarters & 2 ? oddQuarters : evenQuarters;
-
     const double x = rest * quarterSigns[quarters & 3];
     const double x2 = rest * rest;
     const double x3 = x2 * x;
     const double x4 = x2 * x2;
     const double x5 = x2 * x3;
     const double x6 = x2 * x4;
-    const double sineHead = multiplyAdd<fused>(x3, p.s1, x);
-    const double cosineHead = multiplyAdd<fused>(x4, p.c2, multiplyAdd<fused>(x2, p.c1, p.c0));
-    const auto first = float(multiplyAdd<fused>(x5, multiplyAdd<fused>(x2, p.s3, p.s2), sineHead));
-    const auto second =
-        float(multiplyAdd<fused>(x6, multiplyAdd<fused>(x2, p.c4, p.c3), cosineHead));
+    const double sineHead = multiplyAdd<fused>(x3, s1, x);
+    const double cosineHead = multiplyAdd<fused>(x4, c2, multiplyAdd<fused>(x2, c1, c0));
+    const auto first = float(multiplyAdd<fused>(x5, multiplyAdd<fused>(x2, s3, s2), sineHead));
+    // Where two or three quarter turns (of four) are taken away, the library negates the cosine's
+    // coefficients. That negates each of its steps exactly, and so its result.
+    auto second = float(multiplyAdd<fused>(x6, multiplyAdd<fused>(x2, c4, c3), cosineHead));
+    if (quarters & 2)
+        second = -second;
     return quarters & 1 ? SineCosine{second, first} : SineCosine{first, second};
 }
 
