@@ -6,6 +6,8 @@
 #include <dlfcn.h>
 #include <malloc.h>
 
+#include <cstdlib>
+
 #include <mutex>
 #include <string_view>
 #include <thread>
@@ -48,6 +50,12 @@ void giveBackLargeBlocks() {
     mallopt(M_MMAP_THRESHOLD, largeBlock);
 }
 
+/// Whether the window will open on an X display, unless it turns out to have none.
+bool opensOnX() {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    return SDL_getenv("DISPLAY") && (!driver || std::string_view(driver) == "x11");
+}
+
 /// Loading the driver takes a good part of opening a window: mostly that of its code generator,
 /// which does not depend on the window. Any display connection's first question about OpenGL loads
 /// it.
@@ -55,8 +63,7 @@ class DriverLoading {
 public:
     void start() {
         const std::lock_guard lock(mutex);
-        const char* driver = SDL_getenv("SDL_VIDEODRIVER");
-        if (started || !SDL_getenv("DISPLAY") || (driver && std::string_view(driver) != "x11"))
+        if (started || !opensOnX())
             return;
         started = true;
         worker = std::thread([this] { load(); });
@@ -103,10 +110,40 @@ private:
 
 DriverLoading driverLoading;
 
+/// The game reads keys, not typed text, so the input method that the window's display opens needs
+/// no compose sequences; reading the locale's table of them takes longer than all the rest of its
+/// opening. Only the video system's start sees the empty table: what the game starts later, a
+/// browser say, gets the user's environment.
+class ComposeTable {
+public:
+    void leaveOut() {
+        const std::lock_guard lock(mutex);
+        // Set before the driver's thread starts, and last, so that taking it out again moves no
+        // other variable under a reader.
+        if (!left && !SDL_getenv(variable))
+            left = setenv(variable, "/dev/null", 0) == 0;
+    }
+
+    void putBack() {
+        const std::lock_guard lock(mutex);
+        if (std::exchange(left, false))
+            unsetenv(variable);
+    }
+
+private:
+    static constexpr auto variable = "XCOMPOSEFILE";
+    std::mutex mutex;
+    bool left = false;
+};
+
+ComposeTable composeTable;
+
 } // namespace
 
 void prepareWindow() {
     limitRasteriserThreads(); // Before the driver starts.
+    if (opensOnX())
+        composeTable.leaveOut();
     driverLoading.start();
 }
 
@@ -128,7 +165,9 @@ Window::VideoSystem::VideoSystem(Kind kind) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // A finger must not count twice.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    const int failed = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    composeTable.putBack();
+    if (failed != 0)
         fail("there is no display to open a window on");
 }
 
