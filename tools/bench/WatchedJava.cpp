@@ -6,13 +6,36 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 namespace bench {
+namespace {
+
+constexpr auto shaderCacheSwitch = "MESA_SHADER_CACHE_DISABLE";
+
+/// Read before `main`, as the headless pictures of the other groups turn the shader cache off for
+/// this process, and a player's game would have it.
+const std::optional<std::string> playersShaderCacheSwitch = [] {
+    const char* value = std::getenv(shaderCacheSwitch);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}();
+
+std::string shaderCacheAsThePlayerHasIt() {
+    if (playersShaderCacheSwitch)
+        return std::string(shaderCacheSwitch) + "=" + *playersShaderCacheSwitch;
+    return std::string("--unset=") + shaderCacheSwitch;
+}
+
+} // namespace
 
 WatchedJava::WatchedJava(const std::vector<std::string>& arguments) {
     constexpr auto probe = "LD_PRELOAD=" QUORRIN_BUILD "/libframe_probe.so";
     constexpr auto javaOptions = "@" QUORRIN_SOURCE "/host/java.options";
-    std::vector<std::string> words{"env", probe, "SDL_AUDIODRIVER=dummy", QUORRIN_JAVA,
-                                   javaOptions};
+    std::vector<std::string> words{"env",        shaderCacheAsThePlayerHasIt(),
+                                   probe,        "SDL_AUDIODRIVER=dummy",
+                                   QUORRIN_JAVA, javaOptions};
     words.insert(words.end(), arguments.begin(), arguments.end());
 
     std::array<int, 2> ends{};
