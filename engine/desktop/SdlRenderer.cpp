@@ -171,8 +171,10 @@ void SdlRenderer::open(Window::Kind kind, const std::string& title, PixelSize fr
     onScreen = kind == Window::Kind::OnScreen;
     SDL_SetRenderDrawBlendMode(window->context(), premultipliedBlending());
     filling = TextureFilling::of(window->context());
-    if (filling)
+    if (filling) {
         finishDrawing = reinterpret_cast<void(APIENTRY*)()>(SDL_GL_GetProcAddress("glFinish"));
+        startDrawing = reinterpret_cast<void(APIENTRY*)()>(SDL_GL_GetProcAddress("glFlush"));
+    }
     loader = std::make_unique<TextureLoader>(window->surface(), filling);
     if (onScreen) {
         // Of both kinds of side, as the rasteriser's code for a power of two differs.
@@ -206,7 +208,7 @@ std::unique_ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
 }
 
 void SdlRenderer::warmUp() {
-    // A few pixels in the corner, which the first frame clears.
+    // A few pixels in the corner, which the first frame clears, as it clears all.
     SDL_Renderer* context = window->context();
     std::array<SDL_Vertex, 4> corners{};
     corners[1].position = {3, 0};
@@ -217,12 +219,16 @@ void SdlRenderer::warmUp() {
     corners[3].tex_coord = {0, 1};
     for (SDL_Vertex& corner : corners)
         corner.color = {255, 255, 255, 255};
+    // And the whole frame, so that the memory that the first frame is drawn in has been mapped.
+    SDL_SetRenderDrawColor(context, 0, 0, 0, 0);
+    SDL_RenderClear(context);
     for (const auto& texture : warmUpTextures)
         SDL_RenderGeometry(context, texture.get(), corners.data(), 4, indicesFor(1), 6);
     SDL_RenderGeometry(context, nullptr, corners.data(), 4, indicesFor(1), 6); // Untextured.
     SDL_RenderFlush(context);
-    if (finishDrawing)
-        finishDrawing();
+    // The code is compiled by now; the rasteriser draws while the game goes on.
+    if (startDrawing)
+        startDrawing();
     warmUpTextures.clear();
 }
 

@@ -30,7 +30,7 @@ private:
 
     void draw(const DrawList& list, Opacity backgroundOpacity);
     /// Has the rasteriser compile its code for the first frame ahead of it, as that takes about as
-    /// long as the loader takes to fill a large page.
+    /// long as the loader takes to fill a large page, and map the memory that the frame is drawn in.
     void warmUp();
     const int* indicesFor(std::size_t quadCount);
 
@@ -40,6 +40,7 @@ private:
     bool onScreen = false;
     bool framePending = false; ///< Drawn, and not yet shown.
     void(APIENTRY* finishDrawing)() = nullptr;
+    void(APIENTRY* startDrawing)() = nullptr; ///< Without waiting for the end.
     std::vector<int> quadIndices;
     /// Drawn by `warmUp`. Made before the loader fills anything, as making a texture waits for it.
     std::vector<Owned<SDL_Texture, SDL_DestroyTexture>> warmUpTextures;
