@@ -29,8 +29,8 @@ private:
     friend class SdlTexture;
 
     void draw(const DrawList& list, Opacity backgroundOpacity);
-    /// Has the rasteriser compile its code for the first frame ahead of it, as that takes about as
-    /// long as the loader takes to fill a large page, and map the memory that the frame is drawn in.
+    /// Has the rasteriser compile its code for the first frame, and map the memory that the frame
+    /// is drawn in, ahead of it: that takes about as long as the loader takes to fill a large page.
     void warmUp();
     const int* indicesFor(std::size_t quadCount);
 
