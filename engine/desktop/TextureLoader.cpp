@@ -15,6 +15,9 @@ namespace {
 /// more decoded pictures in memory at once, for no earlier first frame.
 constexpr int decodingThreads = 2;
 
+/// The bytes of a picture copied into its texture at a time.
+constexpr std::size_t fillingBand = std::size_t{1} << 20;
+
 template <class Function>
 Function* glFunction(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
@@ -49,8 +52,18 @@ void TextureFilling::fill(const PictureFile& picture) const {
     // The renderer leaves the row length of its last update behind.
     if (desktop)
         pixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    texImage2D(GL_TEXTURE_2D, 0, desktop ? GL_RGBA8 : GL_RGBA, picture.size().width,
-               picture.size().height, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels());
+    const PixelSize size = picture.size();
+    texImage2D(GL_TEXTURE_2D, 0, desktop ? GL_RGBA8 : GL_RGBA, size.width, size.height, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, nullptr);
+    // A band at a time, each let go once copied, so that a page is not in memory twice over.
+    const int bandRows =
+        std::max(1, static_cast<int>(fillingBand / (sizeof(Premultiplied) * size.width)));
+    for (int row = 0; row < size.height; row += bandRows) {
+        const int rows = std::min(bandRows, size.height - row);
+        texSubImage2D(GL_TEXTURE_2D, 0, 0, row, size.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                      picture.pixels() + static_cast<std::size_t>(row) * size.width);
+        picture.copiedAbove(row + rows);
+    }
 }
 
 void TextureFilling::patch(int x, int y, const Image& image) const {

@@ -164,6 +164,21 @@ PictureFile::PictureFile(const std::string& pngPath) {
     first = decoded.pixels.data();
 }
 
+void PictureFile::copiedAbove(int row) const {
+    if (!mapping)
+        return;
+    static const auto pageBytes = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    auto* const start = static_cast<std::byte*>(const_cast<void*>(mapping.get()));
+    const auto* const end = first + static_cast<std::size_t>(row) * pixelSize.width;
+    const auto bytes = static_cast<std::size_t>(reinterpret_cast<const std::byte*>(end) - start);
+    // Whole pages only: the one that the next row starts in is still to be copied.
+    const std::size_t copied = bytes / pageBytes * pageBytes;
+    if (copied > mappedBytesGone) {
+        madvise(start + mappedBytesGone, copied - mappedBytesGone, MADV_DONTNEED);
+        mappedBytesGone = copied;
+    }
+}
+
 bool PictureFile::map(const std::string& readyPath, PixelSize expected) {
     const int file = open(readyPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0)
@@ -174,10 +189,12 @@ bool PictureFile::map(const std::string& readyPath, PixelSize expected) {
     struct stat status {};
     void* start = MAP_FAILED;
     if (fstat(file, &status) == 0 && static_cast<std::size_t>(status.st_size) == bytes)
-        // Its pages are touched here, rather than by whoever uploads them.
-        start = mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, 0);
+        start = mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE, file, 0);
     close(file);
     if (start != MAP_FAILED) {
+        // Read ahead from the disk, but only into the system's cache: the pages are mapped a few
+        // at a time, as they are copied, and go again once copied.
+        madvise(start, bytes, MADV_WILLNEED);
         mapping = {start, [bytes](const void* pages) { munmap(const_cast<void*>(pages), bytes); }};
         const auto* header = static_cast<const ReadyFormHeader*>(start);
         if (header->magic == ReadyFormHeader::expected &&

@@ -47,12 +47,18 @@ public:
     PixelSize size() const { return pixelSize; }
     const Premultiplied* pixels() const { return first; }
 
+    /// The rows above `row` have been copied: the memory that they are mapped in goes back to the
+    /// system, so that a large picture does not stay in memory whole beside its copy. They can
+    /// still be read; they come from the file again.
+    void copiedAbove(int row) const;
+
 private:
     bool map(const std::string& readyPath, PixelSize expected);
 
     PixelSize pixelSize;
     const Premultiplied* first = nullptr;
     std::shared_ptr<const void> mapping; ///< Of the ready form.
+    mutable std::size_t mappedBytesGone = 0;
     Image decoded;
 };
 
