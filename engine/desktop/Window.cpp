@@ -187,6 +187,11 @@ Window::Window(Kind kind, const std::string& title, PixelSize frame,
     driverLoading.end();
     if (!renderer)
         fail("cannot draw with OpenGL");
+    // Where the driver cannot wait for the display, SDL would wait in its stead, on a timeline of
+    // whole milliseconds that drifts against the frame loop's and holds a frame now and then a
+    // millisecond longer after its copy to the screen. The frame loop keeps the pace alone there.
+    if (SDL_GL_GetSwapInterval() == 0)
+        SDL_RenderSetVSync(renderer.get(), 0);
     // This also maps the mouse and fingers back into the frame.
     SDL_RenderSetLogicalSize(renderer.get(), frame.width, frame.height);
     SDL_StopTextInput(); // Or an input method could take the panel keys for typing.
