@@ -12,6 +12,7 @@ void DrawList::clear() {
 void DrawList::makeRoom(Texture* texture) {
     const auto quadCount = static_cast<std::size_t>(next - storage.data()) / verticesPerQuad;
     if (runs.empty() || runs.back().texture != texture) {
+        settleLastRun();
         runs.push_back({texture, quadCount, 0});
         runTexture = texture;
     }
@@ -24,6 +25,11 @@ void DrawList::makeRoom(Texture* texture) {
         next = storage.data() + quadCount * verticesPerQuad;
     }
     limit = storage.data() + storage.size();
+}
+
+void DrawList::settleLastRun() const {
+    if (!runs.empty())
+        runs.back().quadCount = vertices().size() / verticesPerQuad - runs.back().firstQuad;
 }
 
 } // namespace engine

@@ -3,10 +3,51 @@
 #include "engine/core/Color.h"
 #include "engine/render/SpriteFrame.h"
 
+#include <cstring>
 #include <span>
 #include <vector>
 
 namespace engine {
+
+/// Vector registers, for the drawing's inner loops. Their operations round as the same operations
+/// on single floats do.
+namespace lanes {
+
+using Four = float __attribute__((vector_size(16)));
+
+/// Four floats in a row: a box, a texture area.
+template <class Floats>
+[[gnu::always_inline]] inline Four load(const Floats& from) {
+    static_assert(sizeof from == sizeof(Four));
+    Four loaded;
+    std::memcpy(&loaded, &from, sizeof loaded);
+    return loaded;
+}
+/// Both axes, side by side.
+[[gnu::always_inline]] inline Four loadAxes(const Affine& from) {
+    Four loaded;
+    std::memcpy(&loaded, &from, sizeof loaded);
+    return loaded;
+}
+/// In the low half; the high half is zero.
+[[gnu::always_inline]] inline Four loadHalf(Vec2 from) {
+    return Four{from.x, from.y, 0, 0};
+}
+
+template <int... lanes>
+[[gnu::always_inline]] inline Four pick(Four value) {
+    return __builtin_shufflevector(value, value, lanes...);
+}
+
+[[gnu::always_inline]] inline void storeLow(Vec2& to, Four value) {
+    std::memcpy(static_cast<void*>(&to), &value, sizeof to);
+}
+[[gnu::always_inline]] inline void storeHigh(Vec2& to, Four value) {
+    std::memcpy(static_cast<void*>(&to), reinterpret_cast<const char*>(&value) + sizeof to,
+                sizeof to);
+}
+
+} // namespace lanes
 
 struct Vertex {
     Vec2 position; ///< In pixels from the target's top-left corner.
@@ -32,38 +73,99 @@ public:
     /// Draws `area` of `texture` over `box`, which `boxToTarget` places.
     [[gnu::always_inline]] void addQuad(Texture* texture, const TextureArea& area, const Rect& box,
                                         const Affine& boxToTarget, Premultiplied color) {
-        if (texture != runTexture || next == limit) [[unlikely]]
-            makeRoom(texture);
-        ++runs.back().quadCount;
+        addQuad(texture, area, box, lanes::loadAxes(boxToTarget),
+                lanes::loadHalf(boxToTarget.origin), color);
+    }
 
-        // The corners come straight from the transform. Everything is read before the first
-        // write, which could otherwise alias it.
-        const Vec2 corner = boxToTarget.apply(Vec2{box.x, box.y});
-        const Vec2 across = boxToTarget.xAxis * box.width;
-        const Vec2 up = boxToTarget.yAxis * box.height;
-        const TextureArea from = area;
-        Vertex* out = next;
-        next += verticesPerQuad;
-        out[0] = {corner, color, {from.left, from.bottom}};
-        out[1] = {corner + across, color, {from.right, from.bottom}};
-        out[2] = {corner + across + up, color, {from.right, from.top}};
-        out[3] = {corner + up, color, {from.left, from.top}};
+    /// A transform made ready to place many quads, each of them under a transform of its own.
+    class Outer {
+    public:
+        explicit Outer(const Affine& transform)
+            : xAxes(lanes::pick<0, 1, 0, 1>(lanes::loadAxes(transform))),
+              yAxes(lanes::pick<2, 3, 2, 3>(lanes::loadAxes(transform))),
+              origin(lanes::loadHalf(transform.origin)) {}
+
+    private:
+        friend class DrawList;
+
+        lanes::Four xAxes; ///< Twice over.
+        lanes::Four yAxes; ///< Twice over.
+        lanes::Four origin;
+    };
+
+    /// The same, placed by `outer * inner`, to the bit.
+    [[gnu::always_inline]] void addQuad(Texture* texture, const TextureArea& area, const Rect& box,
+                                        const Outer& outer, const Affine& inner,
+                                        Premultiplied color) {
+        // As `Affine::operator*`, with both axes side by side.
+        using namespace lanes;
+        const Four innerAxes = loadAxes(inner);
+        const Four innerOrigin = loadHalf(inner.origin);
+        addQuad(texture, area, box,
+                outer.xAxes * pick<0, 0, 2, 2>(innerAxes) +
+                    outer.yAxes * pick<1, 1, 3, 3>(innerAxes),
+                outer.xAxes * pick<0, 0, 0, 0>(innerOrigin) +
+                    outer.yAxes * pick<1, 1, 1, 1>(innerOrigin) + outer.origin,
+                color);
     }
 
     void clear();
 
-    std::span<const Batch> batches() const { return runs; }
+    std::span<const Batch> batches() const {
+        settleLastRun();
+        return runs;
+    }
     /// Four to a quad, anticlockwise from its bottom-left corner.
     std::span<const Vertex> vertices() const {
         return {storage.data(), static_cast<std::size_t>(next - storage.data())};
     }
 
 private:
+    /// Places the quad by the axes of its transform, side by side, and its origin, in the low
+    /// half.
+    [[gnu::always_inline]] void addQuad(Texture* texture, const TextureArea& area, const Rect& box,
+                                        lanes::Four axes, lanes::Four origin, Premultiplied color) {
+        if (texture != runTexture || next == limit) [[unlikely]]
+            makeRoom(texture);
+
+        // The corners come straight from the transform: the bottom-left one, and the box's two
+        // sides, across and up, as `Affine::apply` finds them. Everything is read before the first
+        // write, which could otherwise alias it.
+        using namespace lanes;
+        const Four sides = load(box);
+        const Four toCorner = axes * pick<0, 0, 1, 1>(sides);
+        const Four corner = toCorner + pick<2, 3, 2, 3>(toCorner) + origin;
+        const Four acrossAndUp = axes * pick<2, 2, 3, 3>(sides);
+        // Of the corners after the first, anticlockwise: across, and up; across, then up.
+        const Four acrossOrUp = pick<0, 1, 0, 1>(corner) + acrossAndUp;
+        const Four acrossThenUp = acrossOrUp + pick<2, 3, 2, 3>(acrossAndUp);
+        const Four edges = load(area);
+        const Four bottom = pick<0, 3, 2, 3>(edges); // Left, then right.
+        const Four top = pick<2, 1, 0, 1>(edges);    // Right, then left.
+
+        Vertex* out = next;
+        next += verticesPerQuad;
+        storeLow(out[0].position, corner);
+        storeLow(out[1].position, acrossOrUp);
+        storeLow(out[2].position, acrossThenUp);
+        storeHigh(out[3].position, acrossOrUp);
+        out[0].color = color;
+        out[1].color = color;
+        out[2].color = color;
+        out[3].color = color;
+        storeLow(out[0].texturePosition, bottom);
+        storeHigh(out[1].texturePosition, bottom);
+        storeLow(out[2].texturePosition, top);
+        storeHigh(out[3].texturePosition, top);
+    }
+
     /// Starts a run of `texture` unless the last one has it, and grows the storage when it is full.
     [[gnu::noinline]] void makeRoom(Texture* texture);
+    /// Counts the quads of the last run, which a quad added does not do itself.
+    void settleLastRun() const;
 
     std::vector<Vertex> storage;
-    std::vector<Batch> runs;
+    mutable std::vector<Batch> runs;
     Texture* runTexture = nullptr; ///< Of the last run, if there is one.
     Vertex* next = nullptr;        ///< Where the next quad goes, in `storage`.
     /// The end of `storage`, or `next` while there is no run, so that a quad there makes room.

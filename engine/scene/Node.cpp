@@ -73,34 +73,6 @@ void Node::refreshTransform() const {
     refreshTransform(sineAndCosine);
 }
 
-/// The children's sines are inlined and worked out together, in the way that the C library works
-/// them out on this processor: with fused multiply-adds or without.
-struct Node::Refreshing {
-    template <bool fused>
-    [[gnu::always_inline]] static void childrenOf(const Node& node) {
-        for (const Ref<Node>& child : node.children) {
-            if (child->visible && child->transformIsStale)
-                child->refreshTransform(sineAndCosineAs<fused>);
-        }
-    }
-
-#ifdef QUORRIN_FUSED_SINES
-    [[QUORRIN_FUSED_SINES]] static void childrenOfWithFusedSines(const Node& node) {
-        childrenOf<true>(node);
-    }
-#endif
-};
-
-void Node::refreshChildTransforms() const {
-#ifdef QUORRIN_FUSED_SINES
-    if (sinesAreFused()) {
-        Refreshing::childrenOfWithFusedSines(*this);
-        return;
-    }
-#endif
-    Refreshing::childrenOf<false>(*this);
-}
-
 Affine Node::toWorld() const {
     return parent ? parent->toWorld() * toParent() : toParent();
 }
@@ -232,21 +204,57 @@ void Node::visit(DrawList& list, const Affine& parentToTarget) {
         visitShown(list, parentToTarget * toParent());
 }
 
-// Each way works out the child's transform to the target itself, so that a sprite's goes straight
-// into its corners.
-[[gnu::always_inline]] inline void Node::visitChild(DrawList& list, const Affine& toTarget,
-                                                    Node& child) {
-    if (!child.visible)
-        return;
-    if (!child.children.empty())
-        child.visitShown(list, toTarget * child.toParent());
-    else if (child.opacity == 0)
-        return;
-    else if (child.drawnAsSprite)
-        static_cast<const Sprite&>(child).drawPicture(list, toTarget * child.toParent());
-    else
-        child.draw(list, toTarget * child.toParent());
-}
+/// The loop over a node's children. It is built twice where the C library's sines take fused
+/// multiply-adds: once for processors with them, whose sines are then inlined as the library works
+/// them out, and once for the others.
+struct Node::Drawing {
+    // Each way works out the child's transform to the target itself, so that a sprite's goes
+    // straight into its corners.
+    [[gnu::always_inline]] static void child(DrawList& list, const Affine& toTarget,
+                                             const DrawList::Outer& outer, Node& child) {
+        if (!child.visible)
+            return;
+        if (!child.children.empty())
+            child.visitShown(list, toTarget * child.toParent());
+        else if (child.opacity == 0)
+            return;
+        else if (child.drawnAsSprite)
+            static_cast<const Sprite&>(child).drawPicture(list, outer, child.toParent());
+        else
+            child.draw(list, toTarget * child.toParent());
+    }
+
+    template <bool fused>
+    [[gnu::always_inline]] static void childrenOf(Node& node, DrawList& list,
+                                                  const Affine& nodeToTarget) {
+        // The children's transforms first, side by side: the sines of many of them are then
+        // worked out together, rather than each holding up its own drawing.
+        for (const Ref<Node>& child : node.children) {
+            if (child->visible && child->transformIsStale)
+                child->refreshTransform(sineAndCosineAs<fused>);
+        }
+
+        // Copied, so that it is not read again after every quad: the vertices written could
+        // alias it.
+        const Affine toTarget = nodeToTarget;
+        const DrawList::Outer outer(toTarget);
+        auto each = node.children.begin();
+        const auto end = node.children.end();
+        for (; each != end && (*each)->depth < 0; ++each)
+            child(list, toTarget, outer, **each);
+        if (node.opacity > 0)
+            node.draw(list, nodeToTarget);
+        for (; each != end; ++each)
+            child(list, toTarget, outer, **each);
+    }
+
+#ifdef QUORRIN_FUSED_SINES
+    [[QUORRIN_FUSED_SINES]] static void childrenWithFusedSinesOf(Node& node, DrawList& list,
+                                                                 const Affine& toTarget) {
+        childrenOf<true>(node, list, toTarget);
+    }
+#endif
+};
 
 void Node::visitShown(DrawList& list, const Affine& toTarget) {
     if (children.empty()) { // Most of them: sprites, letters, slots.
@@ -254,17 +262,13 @@ void Node::visitShown(DrawList& list, const Affine& toTarget) {
             draw(list, toTarget);
         return;
     }
-
-    // The children's transforms first, side by side: the sines of many of them are then worked out
-    // together, rather than each holding up its own drawing.
-    refreshChildTransforms();
-    auto child = children.begin();
-    for (; child != children.end() && (*child)->depth < 0; ++child)
-        visitChild(list, toTarget, **child);
-    if (opacity > 0)
-        draw(list, toTarget);
-    for (; child != children.end(); ++child)
-        visitChild(list, toTarget, **child);
+#ifdef QUORRIN_FUSED_SINES
+    if (sinesAreFused()) {
+        Drawing::childrenWithFusedSinesOf(*this, list, toTarget);
+        return;
+    }
+#endif
+    Drawing::childrenOf<false>(*this, list, toTarget);
 }
 
 } // namespace engine

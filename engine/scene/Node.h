@@ -187,13 +187,9 @@ private:
     /// With the sine and cosine that `turn` gives for the rotation.
     template <class Turn>
     inline void refreshTransform(Turn turn) const;
-    /// Refreshes the stale transforms of the visible children, side by side.
-    void refreshChildTransforms() const;
-    struct Refreshing;
     /// `visit` for a node known to be visible, with its own transform to the target.
     void visitShown(DrawList& list, const Affine& toTarget);
-    /// `visit` for a child of a visible node, whose transform to the target is `toTarget`.
-    inline static void visitChild(DrawList& list, const Affine& toTarget, Node& child);
+    struct Drawing;
     Listeners& ownListeners();
     Node* findChild(NodeTag wanted) const;
     void insertChild(Ref<Node> child);

@@ -31,17 +31,19 @@ private:
 
     void show(std::shared_ptr<const SpriteFrame> picture);
 
-    /// Inlined where a parent draws its sprites.
-    [[gnu::always_inline]] void drawPicture(DrawList& list, const Affine& toTarget) const {
+    /// Inlined where a parent draws its sprites, with `toTarget` as `outer * inner`.
+    template <class... Transforms>
+    [[gnu::always_inline]] void drawPicture(DrawList& list, const Transforms&... toTarget) const {
         if (!frame)
             return;
-
-        Rect box = frame->trimmed;
         if (flippedY) [[unlikely]] {
-            box.y = frame->size.height - box.y;
-            box.height = -box.height;
+            const Rect box = frame->trimmed;
+            list.addQuad(frame->texture.get(), frame->area,
+                         {box.x, frame->size.height - box.y, box.width, -box.height}, toTarget...,
+                         getShade());
+            return;
         }
-        list.addQuad(frame->texture.get(), frame->area, box, toTarget, getShade());
+        list.addQuad(frame->texture.get(), frame->area, frame->trimmed, toTarget..., getShade());
     }
 
     std::shared_ptr<const SpriteFrame> frame;
