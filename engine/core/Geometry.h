@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <numbers>
 
+#if defined(__x86_64__) && defined(__GLIBC__)
+#include <immintrin.h>
+#endif
+
 namespace engine {
 
 constexpr float degreesPerRadian = 180.f / std::numbers::pi_v<float>;
@@ -87,6 +91,44 @@ template <bool fused>
     return quarters & 1 ? SineCosine{second, first} : SineCosine{first, second};
 }
 
+#ifdef QUORRIN_FUSED_SINES
+/// `ofModestRadians<true>` for four angles side by side, one in each lane, with the same operations
+/// on each. The angles are known to be of a modest magnitude.
+[[gnu::always_inline, QUORRIN_FUSED_SINES]] inline void
+fourOfModestRadians(__m128 radians, __m128& sineLanes, __m128& cosineLanes) {
+    const __m256d angle = _mm256_cvtps_pd(radians);
+    const __m128i quarters = _mm_srai_epi32(
+        _mm_add_epi32(
+            _mm256_cvttpd_epi32(_mm256_mul_pd(angle, _mm256_set1_pd(quartersPerRadianScaled))),
+            _mm_set1_epi32(0x800000)),
+        24);
+    const __m256d rest =
+        _mm256_fnmadd_pd(_mm256_cvtepi32_pd(quarters), _mm256_set1_pd(radiansPerQuarter), angle);
+    // The quarters' signs, 1, -1, -1, 1, are those of the rest, kept or turned over.
+    const __m128i turnedOver =
+        _mm_and_si128(_mm_xor_si128(quarters, _mm_srli_epi32(quarters, 1)), _mm_set1_epi32(1));
+    const __m256d x = _mm256_xor_pd(
+        rest, _mm256_castsi256_pd(_mm256_slli_epi64(_mm256_cvtepi32_epi64(turnedOver), 63)));
+    const __m256d x2 = _mm256_mul_pd(rest, rest);
+    const __m256d x3 = _mm256_mul_pd(x2, x);
+    const __m256d x4 = _mm256_mul_pd(x2, x2);
+    const __m256d x5 = _mm256_mul_pd(x2, x3);
+    const __m256d x6 = _mm256_mul_pd(x2, x4);
+    const __m256d sineHead = _mm256_fmadd_pd(x3, _mm256_set1_pd(s1), x);
+    const __m256d cosineHead = _mm256_fmadd_pd(
+        x4, _mm256_set1_pd(c2), _mm256_fmadd_pd(x2, _mm256_set1_pd(c1), _mm256_set1_pd(c0)));
+    const __m128 first = _mm256_cvtpd_ps(
+        _mm256_fmadd_pd(x5, _mm256_fmadd_pd(x2, _mm256_set1_pd(s3), _mm256_set1_pd(s2)), sineHead));
+    const __m128 second = _mm_xor_ps(
+        _mm256_cvtpd_ps(_mm256_fmadd_pd(
+            x6, _mm256_fmadd_pd(x2, _mm256_set1_pd(c4), _mm256_set1_pd(c3)), cosineHead)),
+        _mm_castsi128_ps(_mm_slli_epi32(_mm_and_si128(quarters, _mm_set1_epi32(2)), 30)));
+    const __m128 odd = _mm_castsi128_ps(_mm_slli_epi32(quarters, 31));
+    sineLanes = _mm_blendv_ps(first, second, odd);
+    cosineLanes = _mm_blendv_ps(second, first, odd);
+}
+#endif
+
 } // namespace sines
 
 template <bool fused>
@@ -101,6 +143,33 @@ template <bool fused>
 #endif
     return {std::sin(radians), std::cos(radians)};
 }
+
+#ifdef QUORRIN_FUSED_SINES
+/// `sineAndCosine` for four angles, one in each lane, worked out side by side, for code built with
+/// `QUORRIN_FUSED_SINES` that runs only where `sinesAreFused()`.
+[[gnu::always_inline, QUORRIN_FUSED_SINES]] inline void
+fourSinesAndCosinesFused(__m128 degrees, __m128& sineLanes, __m128& cosineLanes) {
+    const __m128 radians = _mm_div_ps(degrees, _mm_set1_ps(degreesPerRadian));
+    const __m128i magnitude =
+        _mm_and_si128(_mm_srli_epi32(_mm_castps_si128(radians), 20), _mm_set1_epi32(0x7ff));
+    const __m128i modest =
+        _mm_and_si128(_mm_cmpgt_epi32(magnitude, _mm_set1_epi32(sines::tiny - 1)),
+                      _mm_cmpgt_epi32(_mm_set1_epi32(sines::modest), magnitude));
+    if (_mm_movemask_ps(_mm_castsi128_ps(modest)) == 0xf) [[likely]] {
+        sines::fourOfModestRadians(radians, sineLanes, cosineLanes);
+        return;
+    }
+    float angles[4], sinesFound[4], cosinesFound[4];
+    _mm_storeu_ps(angles, degrees);
+    for (int angle = 0; angle < 4; ++angle) {
+        const auto [sine, cosine] = sineAndCosineAs<true>(angles[angle]);
+        sinesFound[angle] = sine;
+        cosinesFound[angle] = cosine;
+    }
+    sineLanes = _mm_loadu_ps(sinesFound);
+    cosineLanes = _mm_loadu_ps(cosinesFound);
+}
+#endif
 
 /// A point or an offset, in pixels of the frame. The origin is bottom left and y runs up.
 struct Vec2 {
@@ -152,16 +221,10 @@ struct Affine {
 
     /// Scales, then turns clockwise, then moves.
     static Affine place(Vec2 position, float clockwiseDegrees, Vec2 scale) {
-        return place(position, clockwiseDegrees, scale, sineAndCosine);
-    }
-    /// The same, with the sine and cosine that `turn` gives for the degrees.
-    template <class Turn>
-    [[gnu::always_inline]] static Affine place(Vec2 position, float clockwiseDegrees, Vec2 scale,
-                                               Turn turn) {
         if (clockwiseDegrees == 0)
             return {{scale.x, 0}, {0, scale.y}, position};
 
-        const auto [sine, cosine] = turn(clockwiseDegrees);
+        const auto [sine, cosine] = sineAndCosine(clockwiseDegrees);
         return {Vec2{cosine, -sine} * scale.x, Vec2{sine, cosine} * scale.y, position};
     }
 

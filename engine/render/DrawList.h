@@ -1,53 +1,13 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Lanes.h"
 #include "engine/render/SpriteFrame.h"
 
-#include <cstring>
 #include <span>
 #include <vector>
 
 namespace engine {
-
-/// Vector registers, for the drawing's inner loops. Their operations round as the same operations
-/// on single floats do.
-namespace lanes {
-
-using Four = float __attribute__((vector_size(16)));
-
-/// Four floats in a row: a box, a texture area.
-template <class Floats>
-[[gnu::always_inline]] inline Four load(const Floats& from) {
-    static_assert(sizeof from == sizeof(Four));
-    Four loaded;
-    std::memcpy(&loaded, &from, sizeof loaded);
-    return loaded;
-}
-/// Both axes, side by side.
-[[gnu::always_inline]] inline Four loadAxes(const Affine& from) {
-    Four loaded;
-    std::memcpy(&loaded, &from, sizeof loaded);
-    return loaded;
-}
-/// In the low half; the high half is zero.
-[[gnu::always_inline]] inline Four loadHalf(Vec2 from) {
-    return Four{from.x, from.y, 0, 0};
-}
-
-template <int... lanes>
-[[gnu::always_inline]] inline Four pick(Four value) {
-    return __builtin_shufflevector(value, value, lanes...);
-}
-
-[[gnu::always_inline]] inline void storeLow(Vec2& to, Four value) {
-    std::memcpy(static_cast<void*>(&to), &value, sizeof to);
-}
-[[gnu::always_inline]] inline void storeHigh(Vec2& to, Four value) {
-    std::memcpy(static_cast<void*>(&to), reinterpret_cast<const char*>(&value) + sizeof to,
-                sizeof to);
-}
-
-} // namespace lanes
 
 struct Vertex {
     Vec2 position; ///< In pixels from the target's top-left corner.

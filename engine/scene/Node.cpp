@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Lanes.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scheduler/Scheduler.h"
@@ -60,17 +61,42 @@ Rect Node::getBoundingBox() const {
     return toParent().apply(Rect{0, 0, contentSize.width, contentSize.height});
 }
 
-template <class Turn>
-[[gnu::always_inline]] inline void Node::refreshTransform(Turn turn) const {
-    const Affine turned = Affine::place({}, rotation, scale, turn);
-    const Vec2 pivot{anchorPoint.x * contentSize.width, anchorPoint.y * contentSize.height};
-    const Vec2 placed = placedByCorner ? position + pivot : position;
-    transform = {turned.xAxis, turned.yAxis, turned.applyToOffset(pivot * -1) + placed};
-    transformIsStale = false;
-}
+/// A node's transform, worked out in vector registers with the same operations as `Affine` would
+/// take, to the bit.
+struct Node::Placing {
+    /// Keeps the axes, and moves the pivot to the position.
+    [[gnu::always_inline]] static void withAxes(const Node& node, lanes::Four axes) {
+        using namespace lanes;
+        const Four pivot = loadHalf(node.anchorPoint) * loadHalf(node.contentSize);
+        const Four position = loadHalf(node.position);
+        const Four placed = node.placedByCorner ? position + pivot : position;
+        // `Affine::applyToOffset` of the pivot turned round, plus the place.
+        const Four away = axes * pick<0, 0, 1, 1>(pivot * -1);
+        storeAxes(node.transform, axes);
+        storeLow(node.transform.origin, away + pick<2, 3, 2, 3>(away) + placed);
+        node.transformIsStale = false;
+    }
+
+    /// For a rotation that is not 0, with its sine and cosine in the low lanes. As
+    /// `Affine::place`: scaled, then turned clockwise.
+    [[gnu::always_inline]] static void turned(const Node& node, lanes::Four turn) {
+        using namespace lanes;
+        const Four turned = pick<1, 0, 0, 1>(turn) * Four{1, -1, 1, 1};
+        withAxes(node, turned * pick<0, 0, 1, 1>(loadHalf(node.scale)));
+    }
+
+    /// With the sine and cosine that `turn` gives for the rotation.
+    template <class Turn>
+    [[gnu::always_inline]] static void refresh(const Node& node, Turn turn) {
+        if (node.rotation == 0)
+            withAxes(node, lanes::Four{node.scale.x, 0, 0, node.scale.y});
+        else
+            turned(node, lanes::loadHalf(turn(node.rotation)));
+    }
+};
 
 void Node::refreshTransform() const {
-    refreshTransform(sineAndCosine);
+    Placing::refresh(*this, sineAndCosine);
 }
 
 Affine Node::toWorld() const {
@@ -224,16 +250,9 @@ struct Node::Drawing {
             child.draw(list, toTarget * child.toParent());
     }
 
-    template <bool fused>
+    /// After the children's transforms are refreshed.
     [[gnu::always_inline]] static void childrenOf(Node& node, DrawList& list,
                                                   const Affine& nodeToTarget) {
-        // The children's transforms first, side by side: the sines of many of them are then
-        // worked out together, rather than each holding up its own drawing.
-        for (const Ref<Node>& child : node.children) {
-            if (child->visible && child->transformIsStale)
-                child->refreshTransform(sineAndCosineAs<fused>);
-        }
-
         // Copied, so that it is not read again after every quad: the vertices written could
         // alias it.
         const Affine toTarget = nodeToTarget;
@@ -248,10 +267,53 @@ struct Node::Drawing {
             child(list, toTarget, outer, **each);
     }
 
+    // The children's transforms come first, side by side: the sines of many of them are then
+    // worked out together, rather than each holding up its own drawing.
+
+    [[gnu::always_inline]] static void refreshChildren(const Node& node) {
+        for (const Ref<Node>& child : node.children) {
+            if (child->visible && child->transformIsStale)
+                Placing::refresh(*child, sineAndCosineAs<false>);
+        }
+    }
+
 #ifdef QUORRIN_FUSED_SINES
+    /// Four turned children at a time, in the lanes of vector registers.
+    [[gnu::always_inline, QUORRIN_FUSED_SINES]] static void
+    refreshChildrenWithFusedSines(const Node& node) {
+        const Node* turned[4];
+        int waiting = 0;
+        for (const Ref<Node>& child : node.children) {
+            if (!child->visible || !child->transformIsStale)
+                continue;
+            if (child->rotation == 0) {
+                Placing::refresh(*child, sineAndCosineAs<true>);
+                continue;
+            }
+            turned[waiting] = child.get();
+            if (++waiting < 4)
+                continue;
+            waiting = 0;
+            __m128 sines, cosines;
+            fourSinesAndCosinesFused(_mm_setr_ps(turned[0]->rotation, turned[1]->rotation,
+                                                 turned[2]->rotation, turned[3]->rotation),
+                                     sines, cosines);
+            using lanes::pick;
+            const lanes::Four first = _mm_unpacklo_ps(sines, cosines);
+            const lanes::Four second = _mm_unpackhi_ps(sines, cosines);
+            Placing::turned(*turned[0], first);
+            Placing::turned(*turned[1], pick<2, 3, 2, 3>(first));
+            Placing::turned(*turned[2], second);
+            Placing::turned(*turned[3], pick<2, 3, 2, 3>(second));
+        }
+        for (int index = 0; index < waiting; ++index)
+            Placing::refresh(*turned[index], sineAndCosineAs<true>);
+    }
+
     [[QUORRIN_FUSED_SINES]] static void childrenWithFusedSinesOf(Node& node, DrawList& list,
                                                                  const Affine& toTarget) {
-        childrenOf<true>(node, list, toTarget);
+        refreshChildrenWithFusedSines(node);
+        childrenOf(node, list, toTarget);
     }
 #endif
 };
@@ -268,7 +330,8 @@ void Node::visitShown(DrawList& list, const Affine& toTarget) {
         return;
     }
 #endif
-    Drawing::childrenOf<false>(*this, list, toTarget);
+    Drawing::refreshChildren(*this);
+    Drawing::childrenOf(*this, list, toTarget);
 }
 
 } // namespace engine

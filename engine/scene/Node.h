@@ -184,9 +184,7 @@ private:
     };
 
     void refreshTransform() const;
-    /// With the sine and cosine that `turn` gives for the rotation.
-    template <class Turn>
-    inline void refreshTransform(Turn turn) const;
+    struct Placing;
     /// `visit` for a node known to be visible, with its own transform to the target.
     void visitShown(DrawList& list, const Affine& toTarget);
     struct Drawing;

@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <cstdint>
+
 namespace engine {
 namespace {
 
@@ -32,6 +35,44 @@ TEST(DrawLists, RunsOfOneTextureSurviveTheListGrowingAtATextureChange) {
         const Vertex& corner = list.vertices()[quad * DrawList::verticesPerQuad];
         EXPECT_EQ(corner.position, (Vec2{static_cast<float>(quad), 0}));
         EXPECT_EQ(corner.color, colour);
+    }
+}
+
+TEST(DrawLists, QuadsHaveTheCornersOfTheirBoxPlacedToTheBitAsByTheStepsOfATransform) {
+    struct Placement {
+        Affine outer;
+        Affine inner;
+        Rect box;
+    };
+    const Placement placements[] = {
+        {{{0.8f, -0.6f}, {0.61f, 0.79f}, {3.3f, 700.1f}},
+         Affine::place({12.7f, -3.1f}, 33.3f, {1.7f, -0.9f}),
+         {-5.5f, 2.25f, 31.7f, -17.3f}},
+        // Where the order of the additions shows: half a float's step across, a whole one up.
+        {{{1, 0}, {1, 1}, {}}, {{1, 0}, {0, 1}, {512, 0}}, {0, 0, 0x1p-15f, 0x1p-14f}},
+    };
+    const TextureArea area{0.1f, 0.2f, 0.7f, 0.9f};
+    const auto bitsOf = [](Vec2 point) { return std::bit_cast<std::uint64_t>(point); };
+    for (const auto& [outer, inner, box] : placements) {
+        DrawList list;
+        list.addQuad(nullptr, area, box, outer * inner, {});
+        list.addQuad(nullptr, area, box, DrawList::Outer(outer), inner, {}); // Under `outer`.
+
+        const Affine whole = outer * inner;
+        const Vec2 corner = whole.apply(Vec2{box.x, box.y});
+        const Vec2 across = whole.xAxis * box.width;
+        const Vec2 up = whole.yAxis * box.height;
+        const Vec2 corners[] = {corner, corner + across, corner + across + up, corner + up};
+        const Vec2 texture[] = {{area.left, area.bottom},
+                                {area.right, area.bottom},
+                                {area.right, area.top},
+                                {area.left, area.top}};
+        ASSERT_EQ(list.vertices().size(), 2 * DrawList::verticesPerQuad);
+        for (std::size_t index = 0; index < list.vertices().size(); ++index) {
+            const Vertex& vertex = list.vertices()[index];
+            EXPECT_EQ(bitsOf(vertex.position), bitsOf(corners[index % 4])) << index;
+            EXPECT_EQ(bitsOf(vertex.texturePosition), bitsOf(texture[index % 4])) << index;
+        }
     }
 }
 

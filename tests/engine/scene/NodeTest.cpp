@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -64,7 +65,14 @@ TEST_F(Nodes, ChildrenPlacedTogetherAsTheyAreDrawnArePlacedToTheBitAsANodeAlone)
         node.setContentSize({30.3f, 20});
         node.setPosition({12.3f, -4.7f});
     };
-    const float angles[] = {0, 0.003f, -30, 45, 90, 123.456f, -359.99f, 720, 989.998779f, 7000};
+    std::vector<float> angles = {0,        0.003f,   -30, 45,          90,
+                                 123.456f, -359.99f, 720, 989.998779f, 7000};
+    // And a sample of the floats of both signs, at every magnitude, which are turned four at a
+    // time.
+    for (std::uint32_t bits = 0; bits <= std::bit_cast<std::uint32_t>(8000.f); bits += 99991) {
+        angles.push_back(std::bit_cast<float>(bits));
+        angles.push_back(-std::bit_cast<float>(bits));
+    }
     Node& parent = add();
     for (const float degrees : angles) {
         auto* child = create<Node>();
@@ -81,6 +89,12 @@ TEST_F(Nodes, ChildrenPlacedTogetherAsTheyAreDrawnArePlacedToTheBitAsANodeAlone)
         place(alone, angles[index]);
         EXPECT_EQ(bitsOf(parent.getChildren()[index]->toParent()), bitsOf(alone.toParent()))
             << angles[index] << " degrees";
+        // Both are what the steps of a transform of single floats give.
+        const Affine turned = Affine::place({}, angles[index], {1.5f, -0.75f});
+        const Vec2 pivot{0.25f * 30.3f, 0.6f * 20};
+        const Affine stepByStep{turned.xAxis, turned.yAxis,
+                                turned.applyToOffset(pivot * -1) + Vec2{12.3f, -4.7f}};
+        EXPECT_EQ(bitsOf(alone.toParent()), bitsOf(stepByStep)) << angles[index] << " degrees";
     }
 }
 
