@@ -45,6 +45,10 @@ template <int... lanes>
 [[gnu::always_inline]] inline void storeAxes(Affine& to, Four axes) {
     std::memcpy(static_cast<void*>(&to), &axes, sizeof axes);
 }
+/// Into `to` and the point that follows it.
+[[gnu::always_inline]] inline void storeAcross(Vec2& to, Four value) {
+    std::memcpy(static_cast<void*>(&to), &value, sizeof value);
+}
 [[gnu::always_inline]] inline void storeLow(Vec2& to, Four value) {
     std::memcpy(static_cast<void*>(&to), &value, sizeof to);
 }

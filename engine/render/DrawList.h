@@ -4,6 +4,7 @@
 #include "engine/core/Lanes.h"
 #include "engine/render/SpriteFrame.h"
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -60,13 +61,10 @@ public:
         // As `Affine::operator*`, with both axes side by side.
         using namespace lanes;
         const Four innerAxes = loadAxes(inner);
-        const Four innerOrigin = loadHalf(inner.origin);
         addQuad(texture, area, box,
                 outer.xAxes * pick<0, 0, 2, 2>(innerAxes) +
                     outer.yAxes * pick<1, 1, 3, 3>(innerAxes),
-                outer.xAxes * pick<0, 0, 0, 0>(innerOrigin) +
-                    outer.yAxes * pick<1, 1, 1, 1>(innerOrigin) + outer.origin,
-                color);
+                outer.xAxes * inner.origin.x + outer.yAxes * inner.origin.y + outer.origin, color);
     }
 
     void clear();
@@ -105,18 +103,20 @@ private:
 
         Vertex* out = next;
         next += verticesPerQuad;
+        // Each vertex's texture position lies just before the next one's position, and goes into
+        // the same write.
+        static_assert(offsetof(Vertex, texturePosition) + sizeof(Vec2) == sizeof(Vertex));
         storeLow(out[0].position, corner);
-        storeLow(out[1].position, acrossOrUp);
-        storeLow(out[2].position, acrossThenUp);
-        storeHigh(out[3].position, acrossOrUp);
+        storeAcross(out[0].texturePosition,
+                    __builtin_shufflevector(bottom, acrossOrUp, 0, 1, 4, 5));
+        storeAcross(out[1].texturePosition,
+                    __builtin_shufflevector(bottom, acrossThenUp, 2, 3, 4, 5));
+        storeAcross(out[2].texturePosition, __builtin_shufflevector(top, acrossOrUp, 0, 1, 6, 7));
+        storeHigh(out[3].texturePosition, top);
         out[0].color = color;
         out[1].color = color;
         out[2].color = color;
         out[3].color = color;
-        storeLow(out[0].texturePosition, bottom);
-        storeHigh(out[1].texturePosition, bottom);
-        storeLow(out[2].texturePosition, top);
-        storeHigh(out[3].texturePosition, top);
     }
 
     /// Starts a run of `texture` unless the last one has it, and grows the storage when it is full.
@@ -125,9 +125,9 @@ private:
     void settleLastRun() const;
 
     std::vector<Vertex> storage;
-    mutable std::vector<Batch> runs;
-    Texture* runTexture = nullptr; ///< Of the last run, if there is one.
-    Vertex* next = nullptr;        ///< Where the next quad goes, in `storage`.
+    mutable std::vector<Batch> runs; ///< The last one is counted when they are read.
+    Texture* runTexture = nullptr;   ///< Of the last run, if there is one.
+    Vertex* next = nullptr;          ///< Where the next quad goes, in `storage`.
     /// The end of `storage`, or `next` while there is no run, so that a quad there makes room.
     Vertex* limit = nullptr;
 };

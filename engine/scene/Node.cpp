@@ -233,6 +233,8 @@ void Node::visit(DrawList& list, const Affine& parentToTarget) {
 /// The loop over a node's children. It is built twice where the C library's sines take fused
 /// multiply-adds: once for processors with them, whose sines are then inlined as the library works
 /// them out, and once for the others.
+/// A node's children, drawn: their transforms first, then their quads. Where the C library's sines
+/// take fused multiply-adds, it is built a second time for the processors that have them.
 struct Node::Drawing {
     // Each way works out the child's transform to the target itself, so that a sprite's goes
     // straight into its corners.
@@ -269,7 +271,6 @@ struct Node::Drawing {
 
     // The children's transforms come first, side by side: the sines of many of them are then
     // worked out together, rather than each holding up its own drawing.
-
     [[gnu::always_inline]] static void refreshChildren(const Node& node) {
         for (const Ref<Node>& child : node.children) {
             if (child->visible && child->transformIsStale)
