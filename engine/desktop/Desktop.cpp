@@ -22,7 +22,7 @@ public:
 
     void open(const ContextAttributes& attributes) override {
         painter.open(Window::Kind::OnScreen, settings.title, settings.frame, attributes);
-        sounds.open();
+        sounds.open(SdlSoundDevice::Opening::WhenAsked);
     }
 
     Size frameSize() const override {
@@ -31,6 +31,8 @@ public:
     }
     Renderer& renderer() override { return painter; }
     void showFrame() { painter.showFrame(); }
+    /// The sound device opens once the first frame is on screen, which waits for none of it.
+    void firstFrameShown() { sounds.startOpening(); }
     SoundDevice& soundDevice() override { return sounds; }
 
     std::chrono::nanoseconds monotonicTime() const override {
@@ -60,6 +62,7 @@ void runFrames(Engine& engine, DesktopBackend& backend, const std::function<void
     backend.showFrame();
     if (onFirstFrame)
         onFirstFrame();
+    backend.firstFrameShown();
     while (!engine.hasEnded()) {
         pumpEvents(engine);
         engine.runFrame(pacer.takeSteps(engine.monotonicTime()));

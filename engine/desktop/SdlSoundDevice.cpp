@@ -3,6 +3,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 
+#include <dlfcn.h>
 #include <mpg123.h>
 
 #include <algorithm>
@@ -22,6 +23,60 @@ constexpr int forEver = -1;
 
 /// Several shots often sound together, and their sum must not clip.
 constexpr float headroom = 0.7f;
+
+/// The functions of the mixer's library, which is loaded when it is first needed.
+struct Mixer {
+    decltype(&Mix_OpenAudio) openAudio = nullptr;
+    decltype(&Mix_Init) init = nullptr;
+    decltype(&Mix_SetPostMix) setPostMix = nullptr;
+    decltype(&Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&Mix_Quit) quit = nullptr;
+    decltype(&Mix_LoadWAV_RW) loadWav = nullptr;
+    decltype(&Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&Mix_LoadMUS) loadMusic = nullptr;
+    decltype(&Mix_FreeMusic) freeMusic = nullptr;
+    decltype(&Mix_VolumeMusic) volumeMusic = nullptr;
+    decltype(&Mix_PlayMusic) playMusic = nullptr;
+    decltype(&Mix_PauseMusic) pauseMusic = nullptr;
+    decltype(&Mix_ResumeMusic) resumeMusic = nullptr;
+    std::string failure; ///< Why it could not be loaded, if it could not.
+};
+
+Mixer loadMixer() {
+    Mixer mixer;
+    void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    const auto find = [&](auto& function, const char* name) {
+        if (library && mixer.failure.empty())
+            function =
+                reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+        if (const char* error = function ? nullptr : dlerror(); error && mixer.failure.empty())
+            mixer.failure = error;
+    };
+    find(mixer.openAudio, "Mix_OpenAudio");
+    find(mixer.init, "Mix_Init");
+    find(mixer.setPostMix, "Mix_SetPostMix");
+    find(mixer.closeAudio, "Mix_CloseAudio");
+    find(mixer.quit, "Mix_Quit");
+    find(mixer.loadWav, "Mix_LoadWAV_RW");
+    find(mixer.freeChunk, "Mix_FreeChunk");
+    find(mixer.loadMusic, "Mix_LoadMUS");
+    find(mixer.freeMusic, "Mix_FreeMusic");
+    find(mixer.volumeMusic, "Mix_VolumeMusic");
+    find(mixer.playMusic, "Mix_PlayMusic");
+    find(mixer.pauseMusic, "Mix_PauseMusic");
+    find(mixer.resumeMusic, "Mix_ResumeMusic");
+    return mixer;
+}
+
+/// Loaded, or why not: once for the process, by whichever device first opens.
+const Mixer& mixer() {
+    static const Mixer loaded = loadMixer();
+    return loaded;
+}
+
+void freeChunk(Mix_Chunk* chunk) {
+    mixer().freeChunk(chunk);
+}
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.f, 1.f) * headroom * MIX_MAX_VOLUME);
@@ -68,10 +123,10 @@ std::optional<std::string> complaintOf(const std::function<void()>& decoding) {
 }
 
 /// Decodes a whole file, which also tells whether it is damaged.
-Owned<Mix_Chunk, Mix_FreeChunk> decodeWhole(const std::string& path) {
-    Owned<Mix_Chunk, Mix_FreeChunk> decoded;
+Owned<Mix_Chunk, freeChunk> decodeWhole(const std::string& path) {
+    Owned<Mix_Chunk, freeChunk> decoded;
     const std::optional<std::string> complaint =
-        complaintOf([&] { decoded.reset(Mix_LoadWAV(path.c_str())); });
+        complaintOf([&] { decoded.reset(mixer().loadWav(SDL_RWFromFile(path.c_str(), "rb"), 1)); });
     if (!decoded)
         throw AssetError(Mix_GetError());
     if (complaint)
@@ -108,27 +163,69 @@ void hearThrough(const std::string& path) {
 
 } // namespace
 
-void SdlSoundDevice::open() {
-    isOpen = Mix_OpenAudio(sampleRate, AUDIO_S16SYS, stereo, bufferSamples) == 0;
-    if (!isOpen) {
-        log("playing without sound: %s", Mix_GetError());
-        return;
-    }
-    // Readies the decoder here, once, rather than in the first of two decodings at once.
-    Mix_Init(MIX_INIT_MP3);
-    Mix_SetPostMix(mixEffects, this);
+void SdlSoundDevice::open(Opening when) {
     decoder.emplace(1);
+    if (when == Opening::WhenAsked)
+        held.emplace();
+    else
+        decoder->post([this] { opened(); });
+}
+
+void SdlSoundDevice::startOpening() {
+    if (!held)
+        return;
+    decoder->post([this] { opened(); });
+    for (std::function<void()>& work : *held)
+        decoder->post(std::move(work));
+    held.reset();
+}
+
+void SdlSoundDevice::inBackground(std::function<void()> work) {
+    if (held)
+        held->push_back(std::move(work));
+    else
+        decoder->post(std::move(work));
+}
+
+bool SdlSoundDevice::needed() {
+    startOpening();
+    return opened();
+}
+
+bool SdlSoundDevice::opened() {
+    if (!decoder)
+        return false;
+    std::call_once(opening, [this] {
+        const Mixer& mix = mixer();
+        if (!mix.failure.empty()) {
+            log("playing without sound: %s", mix.failure.c_str());
+            return;
+        }
+        isOpen = mix.openAudio(sampleRate, AUDIO_S16SYS, stereo, bufferSamples) == 0;
+        if (!isOpen) {
+            log("playing without sound: %s", Mix_GetError());
+            return;
+        }
+        // Readies the decoder here, once, rather than in the first of two decodings at once.
+        mix.init(MIX_INIT_MP3);
+        mix.setPostMix(mixEffects, this);
+    });
+    return isOpen;
 }
 
 SdlSoundDevice::~SdlSoundDevice() {
     decoder.reset();
     music.stream = nullptr;
     if (isOpen) {
-        Mix_SetPostMix(nullptr, nullptr);
-        Mix_CloseAudio();
+        mixer().setPostMix(nullptr, nullptr);
+        mixer().closeAudio();
+        mixer().quit();
     }
-    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlSoundDevice::freeMusic(Mix_Music* stream) {
+    mixer().freeMusic(stream);
 }
 
 // Effects
@@ -136,7 +233,7 @@ SdlSoundDevice::~SdlSoundDevice() {
 void SdlSoundDevice::decode(Decoding& decoding, const std::string& path, bool inBackground) {
     std::call_once(decoding.once, [&] {
         try {
-            const Owned<Mix_Chunk, Mix_FreeChunk> chunk = decodeWhole(path);
+            const Owned<Mix_Chunk, freeChunk> chunk = decodeWhole(path);
             const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
             const std::size_t count = chunk->alen / sizeof(Sint16) / stereo * stereo;
             bool mono = true;
@@ -159,13 +256,16 @@ void SdlSoundDevice::decode(Decoding& decoding, const std::string& path, bool in
 }
 
 void SdlSoundDevice::preload(const std::string& path) {
-    if (!isOpen)
+    if (!decoder)
         return;
     std::shared_ptr<Decoding>& decoding = effects[path];
     if (decoding)
         return;
     decoding = std::make_shared<Decoding>();
-    decoder->post([decoding, path] { decode(*decoding, path, true); });
+    inBackground([this, decoding, path] {
+        if (opened())
+            decode(*decoding, path, true);
+    });
 }
 
 /// Null for an effect whose failure has been logged.
@@ -238,13 +338,15 @@ int SdlSoundDevice::channelOf(SoundId id) const {
 // Music
 
 void SdlSoundDevice::playMusic(SoundId id, const std::string& path, float volume) {
+    if (!decoder)
+        return;
     std::unique_lock lock(musicMutex);
     music = {id, path, mixerVolume(volume), false, nullptr};
     const auto checked = checkedMusic.find(path);
     if (checked == checkedMusic.end()) {
         checkedMusic.emplace(path, std::nullopt);
         lock.unlock();
-        decoder->post([this, path] { checkMusic(path); });
+        inBackground([this, path] { checkMusic(path); });
     } else if (checked->second && checked->second->empty()) {
         startMusic();
         if (!music.stream)
@@ -253,6 +355,8 @@ void SdlSoundDevice::playMusic(SoundId id, const std::string& path, float volume
 }
 
 void SdlSoundDevice::checkMusic(const std::string& path) {
+    if (!opened())
+        return;
     std::string failure;
     try {
         hearThrough(path);
@@ -270,27 +374,27 @@ void SdlSoundDevice::checkMusic(const std::string& path) {
 }
 
 void SdlSoundDevice::startMusic() {
-    music.stream.reset(Mix_LoadMUS(music.path.c_str()));
-    Mix_VolumeMusic(music.volume);
-    if (music.stream && Mix_PlayMusic(music.stream.get(), forEver) != 0)
+    const Mixer& mix = mixer();
+    music.stream.reset(mix.loadMusic(music.path.c_str()));
+    mix.volumeMusic(music.volume);
+    if (music.stream && mix.playMusic(music.stream.get(), forEver) != 0)
         music.stream = nullptr;
     if (music.stream && music.paused)
-        Mix_PauseMusic();
+        mix.pauseMusic();
 }
 
 // Both
 
 void SdlSoundDevice::play(SoundId id, const std::string& path, bool loop, float volume) {
-    if (!isOpen)
-        return;
+    // A piece is heard through first, on the device's thread, which opens the device before.
     if (loop)
         playMusic(id, path, volume);
-    else
+    else if (needed())
         playEffect(id, path, volume);
 }
 
 void SdlSoundDevice::stop(SoundId id) {
-    if (!isOpen || id == noSound)
+    if (id == noSound || !needed())
         return;
     {
         const std::lock_guard lock(musicMutex);
@@ -305,14 +409,14 @@ void SdlSoundDevice::stop(SoundId id) {
 }
 
 void SdlSoundDevice::setVolume(SoundId id, float volume) {
-    if (!isOpen || id == noSound)
+    if (id == noSound || !needed())
         return;
     {
         const std::lock_guard lock(musicMutex);
         if (id == music.id) {
             music.volume = mixerVolume(volume);
             if (music.stream)
-                Mix_VolumeMusic(music.volume);
+                mixer().volumeMusic(music.volume);
             return;
         }
     }
@@ -322,7 +426,7 @@ void SdlSoundDevice::setVolume(SoundId id, float volume) {
 }
 
 void SdlSoundDevice::pauseAll() {
-    if (!isOpen)
+    if (!needed())
         return;
     {
         const std::lock_guard lock(voicesMutex);
@@ -332,11 +436,11 @@ void SdlSoundDevice::pauseAll() {
     }
     const std::lock_guard lock(musicMutex);
     music.paused = true;
-    Mix_PauseMusic();
+    mixer().pauseMusic();
 }
 
 void SdlSoundDevice::resumeAll() {
-    if (!isOpen)
+    if (!needed())
         return;
     {
         const std::lock_guard lock(voicesMutex);
@@ -346,11 +450,11 @@ void SdlSoundDevice::resumeAll() {
     }
     const std::lock_guard lock(musicMutex);
     music.paused = false;
-    Mix_ResumeMusic();
+    mixer().resumeMusic();
 }
 
 void SdlSoundDevice::stopAll() {
-    if (!isOpen)
+    if (!needed())
         return;
     {
         const std::lock_guard lock(musicMutex);

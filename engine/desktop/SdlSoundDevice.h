@@ -8,6 +8,7 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -19,11 +20,14 @@ namespace engine {
 /// Mixes effects on a fixed set of channels, and streams one looping piece beside them.
 /// On a machine without a sound device it does nothing.
 ///
-/// Decoding is done on a thread of its own: a preloaded effect is decoded there, and a piece is
-/// heard through there before it first plays, as the decoder tells of damage only as it meets it.
-/// An effect that is played before its turn is decoded at once, or waited for; a piece starts once
-/// it has been heard through. What a decoding there finds wrong is logged there, and that sound is
-/// silent.
+/// The device opens on a thread of its own, which also loads the mixer: that library, with the
+/// libraries of every format that it can read, would otherwise load with the game, before its
+/// window can open. Decoding is done on that thread too: a preloaded effect is decoded there, and a
+/// piece is heard through there before it first plays, as the decoder tells of damage only as it
+/// meets it. An effect that is played before its turn is decoded at once, or waited for; a piece
+/// starts once it has been heard through. What a decoding there finds wrong is logged there, and
+/// that sound is silent. Only what plays an effect, or changes what plays, waits for the device to
+/// open.
 class SdlSoundDevice : public SoundDevice {
 public:
     SdlSoundDevice() = default;
@@ -31,7 +35,16 @@ public:
     SdlSoundDevice& operator=(const SdlSoundDevice&) = delete;
     ~SdlSoundDevice() override;
 
-    void open();
+    enum class Opening {
+        Now,
+        /// Its thread waits for `startOpening`, or for something that must be heard: the window
+        /// and the first frame go first.
+        WhenAsked,
+    };
+
+    void open(Opening when = Opening::Now);
+    /// Once the device may open, if it waits. The game thread's, as are the others.
+    void startOpening();
 
     void preload(const std::string& path) override;
     void play(SoundId id, const std::string& path, bool loop, float volume) override;
@@ -43,6 +56,8 @@ public:
 
 private:
     static constexpr int channelCount = 32;
+
+    static void freeMusic(Mix_Music* stream);
 
     /// An effect's samples. An effect whose left and right are the same keeps them once.
     struct Effect {
@@ -74,9 +89,16 @@ private:
         std::string path;
         int volume = 0;
         bool paused = false;
-        Owned<Mix_Music, Mix_FreeMusic> stream; ///< Null while it waits.
+        Owned<Mix_Music, freeMusic> stream; ///< Null while it waits.
     };
 
+    /// Opens the device, unless its thread is opening it already, and then tells whether it is
+    /// open. False before `open`. Any thread.
+    bool opened();
+    /// The same for the game thread, which first lets a device that waits open.
+    bool needed();
+    /// On the device's thread, once it may open.
+    void inBackground(std::function<void()> work);
     static void decode(Decoding& decoding, const std::string& path, bool inBackground);
     const Effect* effect(const std::string& path);
     void playEffect(SoundId id, const std::string& path, float volume);
@@ -92,7 +114,10 @@ private:
     static void mixEffects(void* device, Uint8* stream, int bytes);
     void mix(Sint16* stream, std::size_t frames);
 
-    bool isOpen = false;
+    std::once_flag opening;
+    bool isOpen = false; ///< Once it has been opened.
+    /// The game thread's: what the device's thread is to do once the device may open.
+    std::optional<std::vector<std::function<void()>>> held;
     StringMap<std::shared_ptr<Decoding>> effects; ///< The game thread's.
 
     std::mutex voicesMutex;

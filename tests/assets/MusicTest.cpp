@@ -64,6 +64,8 @@ Piece performed(const std::string& name) {
 /// Plays the piece looped as the desktop does, into a file in place of a sound card and as fast
 /// as it can be mixed, until the file holds `frames` of sound after the silence before the music.
 /// That silence lasts as long as the music takes to decode, and the card runs far ahead meanwhile.
+/// As on the desktop, the piece is asked for before the device may open, which it may once the
+/// first frame has been shown.
 [[noreturn]] void hearLoops(const std::string& piece, const std::string& heardFile,
                             std::size_t frames) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -71,8 +73,9 @@ Piece performed(const std::string& name) {
     setenv("SDL_DISKAUDIODELAY", "0", 1);
     {
         SdlSoundDevice device;
-        device.open();
+        device.open(SdlSoundDevice::Opening::WhenAsked);
         device.play(1, support::bakedAssets() + "/music/" + piece + ".mp3", true, 1);
+        device.startOpening();
         std::ifstream heard;
         std::size_t silence = 0; // in bytes
         bool sounding = false;

@@ -84,8 +84,10 @@ using Application = GameTest;
 
 /// Preloads the interface sounds as the launch does, and plays the last of them at once, while the
 /// desktop's device decodes them. Meanwhile, silent sounds are held and resumed, and music starts
-/// and stops before it has been heard through. The sound card is a file.
-[[noreturn]] void playWhileDecoding(const std::string& heardFile) {
+/// and stops before it has been heard through. The sound card is a file. A device that waits to be
+/// asked to open is asked by the effect.
+[[noreturn]] void playWhileDecoding(const std::string& heardFile,
+                                    engine::SdlSoundDevice::Opening opening) {
     using namespace std::chrono_literals;
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", heardFile.c_str(), 1);
@@ -96,7 +98,7 @@ using Application = GameTest;
     };
     {
         engine::SdlSoundDevice device;
-        device.open();
+        device.open(opening);
         const std::string assets = support::bakedAssets();
         for (const char* name : {"coinsAwarded", "clothesSelect1", "weaponSelect1", "buttonShoot",
                                  "buttonClick", "thiefCoins", "thiefItem", "itemPopup"})
@@ -117,14 +119,19 @@ using Application = GameTest;
 }
 
 TEST(StartUpDeathTest, SoundsDecodeOnManyThreadsAndOnePlayedBeforeItsTurnStillSounds) {
-    const support::TemporaryFolder folder;
-    EXPECT_EXIT(playWhileDecoding(folder / "heard.raw"), testing::ExitedWithCode(EXIT_SUCCESS),
-                testing::Not(testing::HasSubstr("warning")));
-    std::ifstream heard(folder / "heard.raw", std::ios::binary);
-    std::size_t sounding = 0; // samples, of the 127,000 of the effect's left and right
-    for (std::int16_t sample = 0; heard.read(reinterpret_cast<char*>(&sample), sizeof sample);)
-        sounding += sample != 0;
-    EXPECT_GT(sounding, 100'000u);
+    using Opening = engine::SdlSoundDevice::Opening;
+    for (const Opening opening : {Opening::Now, Opening::WhenAsked}) {
+        SCOPED_TRACE(opening == Opening::Now ? "opened at once" : "opened when asked");
+        const support::TemporaryFolder folder;
+        EXPECT_EXIT(playWhileDecoding(folder / "heard.raw", opening),
+                    testing::ExitedWithCode(EXIT_SUCCESS),
+                    testing::Not(testing::HasSubstr("warning")));
+        std::ifstream heard(folder / "heard.raw", std::ios::binary);
+        std::size_t sounding = 0; // samples, of the 127,000 of the effect's left and right
+        for (std::int16_t sample = 0; heard.read(reinterpret_cast<char*>(&sample), sizeof sample);)
+            sounding += sample != 0;
+        EXPECT_GT(sounding, 100'000u);
+    }
 }
 
 TEST_F(Application, TheBackgroundHoldsTheFramesAndTheSound) {
