@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 
+#include <array>
 #include <mutex>
 #include <string_view>
 #include <thread>
@@ -48,6 +49,22 @@ const char* videoDrivers(Window::Kind kind) {
 void giveBackLargeBlocks() {
     constexpr int largeBlock = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, largeBlock);
+}
+
+/// The thread that opens the window is not the process's first, and the allocator grows the heap of
+/// such a thread a few pages at a time, asking the kernel each time, which must wait while any
+/// other thread of the process maps memory or touches new pages: the window, the launch and the
+/// first frame grew it more than two thousand times, and waited milliseconds at a time. Growing it
+/// once, to what they use, leaves it at that size for them, as what is freed gives back its pages
+/// but keeps its room. Nothing is touched meanwhile, so no memory is held.
+void growHeapAhead() {
+    constexpr std::size_t block = 512 << 10;    // Under the size that is mapped for itself.
+    constexpr int blocks = 64;                  // 32 MiB
+    std::array<void* volatile, blocks> grown{}; // Or the compiler could leave out the lot.
+    for (void* volatile& each : grown)
+        each = std::malloc(block);
+    for (void* each : grown)
+        std::free(each);
 }
 
 /// Whether the window will open on an X display, unless it turns out to have none.
@@ -159,6 +176,7 @@ Window::VideoSystem::VideoSystem(Kind kind) {
     if (kind == Kind::OnScreen)
         prepareWindow();
     giveBackLargeBlocks();
+    growHeapAhead();
     if (const char* drivers = videoDrivers(kind))
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // Signals are the host's business.
