@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -57,8 +58,10 @@ void WatchedJava::showFrame(const SDL_Event& input) {
 }
 
 void WatchedJava::awaitFrame() {
-    if (char sign = 0; recv(line, &sign, 1, 0) != 1)
+    timespec shown{};
+    if (recv(line, &shown, sizeof shown, MSG_WAITALL) != sizeof shown)
         quorrin::require(false, "a frame, not " + process->output());
+    shownAt = static_cast<double>(shown.tv_sec) * 1e3 + static_cast<double>(shown.tv_nsec) / 1e6;
 }
 
 double WatchedJava::peakMebibytes() const {

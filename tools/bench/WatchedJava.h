@@ -20,6 +20,9 @@ public:
 
     /// Gives it the event, if there is one, and returns when the next frame has been shown.
     void showFrame(const SDL_Event& input = {});
+    /// When the last frame was shown, in milliseconds of the wall clock, as the process saw it: the
+    /// benchmark learns of it only when it is next given the processor.
+    double lastShown() const { return shownAt; }
 
     double peakMebibytes() const;
     /// The processor time of all its threads.
@@ -29,6 +32,7 @@ private:
     void awaitFrame();
 
     int line = -1;
+    double shownAt = 0;
     std::optional<support::ChildProcess> process;
 };
 

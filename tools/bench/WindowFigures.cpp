@@ -128,10 +128,15 @@ void measureVisit(Report& report) {
 
     const support::TemporaryFolder data;
     WatchedJava game(gameOn(data));
+    // From one frame's showing to the next's, as the game saw them: the benchmark's own delays in
+    // learning of them are none of the player's.
     std::vector<double> frameTimes;
     const double processorTime = milliseconds(game.processorClock(), [&] {
-        for (const SDL_Event& input : visit.inputs)
-            frameTimes.push_back(milliseconds(wallClock, [&] { game.showFrame(input); }));
+        for (const SDL_Event& input : visit.inputs) {
+            const double previous = game.lastShown();
+            game.showFrame(input);
+            frameTimes.push_back(game.lastShown() - previous);
+        }
     });
     const std::string analytics = data.read("analytics.log");
     for (const std::string& screen : visit.screens)

@@ -1,9 +1,11 @@
 // Preloaded into a process that the benchmark watches, so that the game needs no hook for it.
-// The standard input is a socket: each frame shown is reported there, and answered with an event.
+// The standard input is a socket: the time at which each frame has been shown is reported there,
+// and answered with an event.
 
 #include <SDL.h>
 #include <dlfcn.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -20,9 +22,11 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
     static const auto present = fromSdl<decltype(SDL_RenderPresent)>("SDL_RenderPresent");
     static const auto pushEvent = fromSdl<decltype(SDL_PushEvent)>("SDL_PushEvent");
     present(renderer);
+    timespec shown{};
+    clock_gettime(CLOCK_MONOTONIC, &shown);
 
     SDL_Event event{};
-    if (send(STDIN_FILENO, "", 1, MSG_NOSIGNAL) != 1 ||
+    if (send(STDIN_FILENO, &shown, sizeof shown, MSG_NOSIGNAL) != sizeof shown ||
         recv(STDIN_FILENO, &event, sizeof event, MSG_WAITALL) != sizeof event)
         event.type = SDL_QUIT;
     if (event.type != SDL_FIRSTEVENT)
