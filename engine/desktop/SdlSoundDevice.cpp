@@ -165,6 +165,7 @@ void hearThrough(const std::string& path) {
 
 void SdlSoundDevice::open(Opening when) {
     decoder.emplace(1);
+    begun = true;
     if (when == Opening::WhenAsked)
         held.emplace();
     else
@@ -193,7 +194,7 @@ bool SdlSoundDevice::needed() {
 }
 
 bool SdlSoundDevice::opened() {
-    if (!decoder)
+    if (!begun)
         return false;
     std::call_once(opening, [this] {
         const Mixer& mix = mixer();

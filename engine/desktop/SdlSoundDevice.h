@@ -115,6 +115,9 @@ private:
     void mix(Sint16* stream, std::size_t frames);
 
     std::once_flag opening;
+    /// Whether `open` has been called. Its thread asks this rather than `decoder`, which the game
+    /// thread lets go while that thread still finishes its work.
+    bool begun = false;
     bool isOpen = false; ///< Once it has been opened.
     /// The game thread's: what the device's thread is to do once the device may open.
     std::optional<std::vector<std::function<void()>>> held;
