@@ -24,21 +24,30 @@ constexpr int forEver = -1;
 /// Several shots often sound together, and their sum must not clip.
 constexpr float headroom = 0.7f;
 
-/// The functions of the mixer's library, which is loaded when it is first needed.
+/// The functions of the mixer's library that the device calls, each as its member of `Mixer` and
+/// its name in the library.
+// clang-format off
+#define MIXER_FUNCTIONS(function) \
+    function(openAudio, Mix_OpenAudio) \
+    function(init, Mix_Init) \
+    function(setPostMix, Mix_SetPostMix) \
+    function(closeAudio, Mix_CloseAudio) \
+    function(quit, Mix_Quit) \
+    function(loadWav, Mix_LoadWAV_RW) \
+    function(freeChunk, Mix_FreeChunk) \
+    function(loadMusic, Mix_LoadMUS) \
+    function(freeMusic, Mix_FreeMusic) \
+    function(volumeMusic, Mix_VolumeMusic) \
+    function(playMusic, Mix_PlayMusic) \
+    function(pauseMusic, Mix_PauseMusic) \
+    function(resumeMusic, Mix_ResumeMusic)
+// clang-format on
+
+/// The mixer's library, which is loaded when it is first needed.
 struct Mixer {
-    decltype(&Mix_OpenAudio) openAudio = nullptr;
-    decltype(&Mix_Init) init = nullptr;
-    decltype(&Mix_SetPostMix) setPostMix = nullptr;
-    decltype(&Mix_CloseAudio) closeAudio = nullptr;
-    decltype(&Mix_Quit) quit = nullptr;
-    decltype(&Mix_LoadWAV_RW) loadWav = nullptr;
-    decltype(&Mix_FreeChunk) freeChunk = nullptr;
-    decltype(&Mix_LoadMUS) loadMusic = nullptr;
-    decltype(&Mix_FreeMusic) freeMusic = nullptr;
-    decltype(&Mix_VolumeMusic) volumeMusic = nullptr;
-    decltype(&Mix_PlayMusic) playMusic = nullptr;
-    decltype(&Mix_PauseMusic) pauseMusic = nullptr;
-    decltype(&Mix_ResumeMusic) resumeMusic = nullptr;
+#define MIXER_MEMBER(member, name) decltype(&name) member = nullptr;
+    MIXER_FUNCTIONS(MIXER_MEMBER)
+#undef MIXER_MEMBER
     std::string failure; ///< Why it could not be loaded, if it could not.
 };
 
@@ -52,21 +61,13 @@ Mixer loadMixer() {
         if (const char* error = function ? nullptr : dlerror(); error && mixer.failure.empty())
             mixer.failure = error;
     };
-    find(mixer.openAudio, "Mix_OpenAudio");
-    find(mixer.init, "Mix_Init");
-    find(mixer.setPostMix, "Mix_SetPostMix");
-    find(mixer.closeAudio, "Mix_CloseAudio");
-    find(mixer.quit, "Mix_Quit");
-    find(mixer.loadWav, "Mix_LoadWAV_RW");
-    find(mixer.freeChunk, "Mix_FreeChunk");
-    find(mixer.loadMusic, "Mix_LoadMUS");
-    find(mixer.freeMusic, "Mix_FreeMusic");
-    find(mixer.volumeMusic, "Mix_VolumeMusic");
-    find(mixer.playMusic, "Mix_PlayMusic");
-    find(mixer.pauseMusic, "Mix_PauseMusic");
-    find(mixer.resumeMusic, "Mix_ResumeMusic");
+#define MIXER_FIND(member, name) find(mixer.member, #name);
+    MIXER_FUNCTIONS(MIXER_FIND)
+#undef MIXER_FIND
     return mixer;
 }
+
+#undef MIXER_FUNCTIONS
 
 /// Loaded, or why not: once for the process, by whichever device first opens.
 const Mixer& mixer() {
