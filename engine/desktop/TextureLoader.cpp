@@ -52,18 +52,29 @@ void TextureFilling::fill(const PictureFile& picture) const {
     // The renderer leaves the row length of its last update behind.
     if (desktop)
         pixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    // Stored as grey and alpha, the texture samples to the same red, green, blue and alpha.
+    const GLenum format = picture.grey() ? GL_LUMINANCE_ALPHA : GL_RGBA;
+    const GLint storedAs = !desktop         ? static_cast<GLint>(format)
+                           : picture.grey() ? GL_LUMINANCE8_ALPHA8
+                                            : GL_RGBA8;
+    // Rows of two bytes a pixel need not start on four.
+    GLint alignment = 4;
+    getIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    const auto pixelBytes = static_cast<GLint>(picture.bytesPerPixel());
+    pixelStorei(GL_UNPACK_ALIGNMENT, pixelBytes);
     const PixelSize size = picture.size();
-    texImage2D(GL_TEXTURE_2D, 0, desktop ? GL_RGBA8 : GL_RGBA, size.width, size.height, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, nullptr);
+    texImage2D(GL_TEXTURE_2D, 0, storedAs, size.width, size.height, 0, format, GL_UNSIGNED_BYTE,
+               nullptr);
     // A band at a time, each let go once copied, so that a page is not in memory twice over.
-    const int bandRows =
-        std::max(1, static_cast<int>(fillingBand / (sizeof(Premultiplied) * size.width)));
+    const std::size_t rowBytes = picture.bytesPerPixel() * static_cast<std::size_t>(size.width);
+    const int bandRows = std::max(1, static_cast<int>(fillingBand / rowBytes));
     for (int row = 0; row < size.height; row += bandRows) {
         const int rows = std::min(bandRows, size.height - row);
-        texSubImage2D(GL_TEXTURE_2D, 0, 0, row, size.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                      picture.pixels() + static_cast<std::size_t>(row) * size.width);
+        texSubImage2D(GL_TEXTURE_2D, 0, 0, row, size.width, rows, format, GL_UNSIGNED_BYTE,
+                      picture.bytes() + static_cast<std::size_t>(row) * rowBytes);
         picture.copiedAbove(row + rows);
     }
+    pixelStorei(GL_UNPACK_ALIGNMENT, alignment);
 }
 
 void TextureFilling::patch(int x, int y, const Image& image) const {
@@ -221,7 +232,8 @@ void TextureLoader::forget(Picture& picture) {
 
 void TextureLoader::decode(Picture& picture) {
     try {
-        picture.image.emplace(picture.path);
+        // What these OpenGL calls fill takes a grey picture as it lies; the renderer's own, colour.
+        picture.image.emplace(picture.path, picture.texture != 0);
     } catch (const AssetError& error) {
         picture.error = error.what();
     }

@@ -15,6 +15,7 @@
 #include <array>
 #include <atomic>
 #include <fstream>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -154,14 +155,22 @@ bool writePng(Image image, const std::string& path) {
     return false;
 }
 
-PictureFile::PictureFile(const std::string& pngPath) {
+PictureFile::PictureFile(const std::string& pngPath, bool greyTaken) {
     const PixelSize expected = readPngSize(pngPath);
     if (const std::string readyPath = readyFormPath(pngPath);
-        !readyPath.empty() && map(readyPath, expected))
+        !readyPath.empty() && map(readyPath, expected, greyTaken))
         return;
-    decoded = readPng(pngPath);
+    take(readPng(pngPath));
+}
+
+std::size_t PictureFile::bytesPerPixel() const {
+    return inGrey ? sizeof(PremultipliedGrey) : sizeof(Premultiplied);
+}
+
+void PictureFile::take(Image image) {
+    decoded = std::move(image);
     pixelSize = decoded.size;
-    first = decoded.pixels.data();
+    first = reinterpret_cast<const std::byte*>(decoded.pixels.data());
 }
 
 void PictureFile::copiedAbove(int row) const {
@@ -169,8 +178,9 @@ void PictureFile::copiedAbove(int row) const {
         return;
     static const auto pageBytes = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     auto* const start = static_cast<std::byte*>(const_cast<void*>(mapping.get()));
-    const auto* const end = first + static_cast<std::size_t>(row) * pixelSize.width;
-    const auto bytes = static_cast<std::size_t>(reinterpret_cast<const std::byte*>(end) - start);
+    const std::byte* const end =
+        first + static_cast<std::size_t>(row) * pixelSize.width * bytesPerPixel();
+    const auto bytes = static_cast<std::size_t>(end - start);
     // Whole pages only: the one that the next row starts in is still to be copied.
     const std::size_t copied = bytes / pageBytes * pageBytes;
     if (copied > mappedBytesGone) {
@@ -179,32 +189,50 @@ void PictureFile::copiedAbove(int row) const {
     }
 }
 
-bool PictureFile::map(const std::string& readyPath, PixelSize expected) {
+bool PictureFile::map(const std::string& readyPath, PixelSize expected, bool greyTaken) {
     const int file = open(readyPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0)
         return false; // Not every PNG comes from the baker.
-    const std::size_t bytes =
-        sizeof(ReadyFormHeader) +
-        sizeof(Premultiplied) * static_cast<std::size_t>(expected.width) * expected.height;
+    const auto pixels = static_cast<std::size_t>(expected.width) * expected.height;
     struct stat status {};
     void* start = MAP_FAILED;
-    if (fstat(file, &status) == 0 && static_cast<std::size_t>(status.st_size) == bytes)
+    std::size_t bytes = 0;
+    if (fstat(file, &status) == 0 &&
+        static_cast<std::size_t>(status.st_size) > sizeof(ReadyFormHeader)) {
+        bytes = static_cast<std::size_t>(status.st_size);
         start = mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE, file, 0);
+    }
     close(file);
     if (start != MAP_FAILED) {
-        // Read ahead from the disk, but only into the system's cache: the pages are mapped a few
-        // at a time, as they are copied, and go again once copied.
-        madvise(start, bytes, MADV_WILLNEED);
-        mapping = {start, [bytes](const void* pages) { munmap(const_cast<void*>(pages), bytes); }};
         const auto* header = static_cast<const ReadyFormHeader*>(start);
-        if (header->magic == ReadyFormHeader::expected &&
-            header->width == static_cast<std::uint32_t>(expected.width) &&
-            header->height == static_cast<std::uint32_t>(expected.height)) {
+        const bool colour = header->magic == ReadyFormHeader::colour;
+        const bool grey = header->magic == ReadyFormHeader::grey;
+        const std::size_t pixelBytes = grey ? sizeof(PremultipliedGrey) : sizeof(Premultiplied);
+        if ((colour || grey) && header->width == static_cast<std::uint32_t>(expected.width) &&
+            header->height == static_cast<std::uint32_t>(expected.height) &&
+            bytes == sizeof(ReadyFormHeader) + pixelBytes * pixels) {
+            const auto* const greyPixels = reinterpret_cast<const PremultipliedGrey*>(header + 1);
+            if (grey && !greyTaken) {
+                Image image(expected);
+                std::ranges::transform(greyPixels, greyPixels + pixels, image.pixels.begin(),
+                                       [](PremultipliedGrey pixel) -> Premultiplied {
+                                           return {pixel.grey, pixel.grey, pixel.grey, pixel.a};
+                                       });
+                munmap(start, bytes);
+                take(std::move(image));
+                return true;
+            }
+            // Read ahead from the disk, but only into the system's cache: the pages are mapped a
+            // few at a time, as they are copied, and go again once copied.
+            madvise(start, bytes, MADV_WILLNEED);
+            mapping = {start,
+                       [bytes](const void* pages) { munmap(const_cast<void*>(pages), bytes); }};
             pixelSize = expected;
-            first = reinterpret_cast<const Premultiplied*>(header + 1);
+            inGrey = grey;
+            first = reinterpret_cast<const std::byte*>(header + 1);
             return true;
         }
-        mapping = nullptr;
+        munmap(start, bytes);
     }
     // The picture itself is still good.
     warn("%s: not the ready form of a picture of %i x %i", readyPath.c_str(), expected.width,

@@ -41,11 +41,18 @@ bool writePng(Image image, const std::string& path);
 /// beside the file, or else decoded from it.
 class PictureFile {
 public:
-    /// Throws `AssetError`.
-    explicit PictureFile(const std::string& pngPath);
+    /// Throws `AssetError`. Only when `greyTaken` do the pixels of a picture that the baker found
+    /// grey all over stay in grey; otherwise every picture comes in colour.
+    explicit PictureFile(const std::string& pngPath, bool greyTaken = false);
 
     PixelSize size() const { return pixelSize; }
-    const Premultiplied* pixels() const { return first; }
+    /// Each pixel is a `PremultipliedGrey` then, else a `Premultiplied`.
+    bool grey() const { return inGrey; }
+    std::size_t bytesPerPixel() const;
+    /// The top row's first pixel.
+    const std::byte* bytes() const { return first; }
+    /// Unless it is in grey.
+    const Premultiplied* pixels() const { return reinterpret_cast<const Premultiplied*>(first); }
 
     /// The rows above `row` have been copied: the memory that they are mapped in goes back to the
     /// system, so that a large picture does not stay in memory whole beside its copy. They can
@@ -53,10 +60,12 @@ public:
     void copiedAbove(int row) const;
 
 private:
-    bool map(const std::string& readyPath, PixelSize expected);
+    bool map(const std::string& readyPath, PixelSize expected, bool greyTaken);
+    void take(Image image);
 
     PixelSize pixelSize;
-    const Premultiplied* first = nullptr;
+    bool inGrey = false;
+    const std::byte* first = nullptr;
     std::shared_ptr<const void> mapping; ///< Of the ready form.
     mutable std::size_t mappedBytesGone = 0;
     Image decoded;

@@ -31,6 +31,18 @@ std::string readyForm(const Image& image, std::uint32_t width, std::uint32_t hei
     return bytes;
 }
 
+/// Grey and alpha of six pixels.
+std::string greyReadyForm(const std::vector<PremultipliedGrey>& pixels) {
+    ReadyFormHeader header;
+    header.magic = ReadyFormHeader::grey;
+    header.width = 3;
+    header.height = 2;
+    std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
+    bytes.append(reinterpret_cast<const char*>(pixels.data()),
+                 pixels.size() * sizeof(PremultipliedGrey));
+    return bytes;
+}
+
 class PictureFileTest : public testing::Test {
 protected:
     PictureFileTest() {
@@ -64,14 +76,44 @@ TEST_F(PictureFileTest, TakesTheReadyFormAsItLies) {
     EXPECT_THAT(log.takeWarnings(), IsEmpty());
 }
 
+TEST_F(PictureFileTest, AGreyReadyFormStaysGreyOnlyWhereGreyIsTaken) {
+    const std::vector<PremultipliedGrey> grey{{0, 0}, {64, 128}, {255, 255},
+                                              {1, 2}, {3, 4},    {5, 6}};
+    folder.write("page-0.rgba", greyReadyForm(grey));
+
+    const PictureFile taken(png, true);
+    ASSERT_TRUE(taken.grey());
+    EXPECT_EQ(taken.bytesPerPixel(), 2U);
+    EXPECT_EQ(std::memcmp(taken.bytes(), grey.data(), grey.size() * sizeof(PremultipliedGrey)), 0);
+
+    const PictureFile inColour(png);
+    EXPECT_FALSE(inColour.grey());
+    EXPECT_EQ(inColour.bytesPerPixel(), 4U);
+    EXPECT_THAT(pixelsOf(inColour),
+                ElementsAreArray(std::vector<Premultiplied>{{0, 0, 0, 0},
+                                                            {64, 64, 64, 128},
+                                                            {255, 255, 255, 255},
+                                                            {1, 1, 1, 2},
+                                                            {3, 3, 3, 4},
+                                                            {5, 5, 5, 6}}));
+    EXPECT_THAT(log.takeWarnings(), IsEmpty());
+}
+
 TEST_F(PictureFileTest, AReadyFormThatDoesNotFitIsPassedOverForThePng) {
     const std::string good = readyForm(picture, 3, 2);
     std::string wrongMagic = good;
     wrongMagic[0] = 'X';
+    // Grey, with as many bytes as the picture in colour.
+    std::string greyOfColoursLength = good;
+    std::memcpy(greyOfColoursLength.data(), ReadyFormHeader::grey.data(), 4);
+    const std::string grey = greyReadyForm(std::vector<PremultipliedGrey>(6));
     for (const std::string& bad :
-         {readyForm(picture, 2, 3), wrongMagic, good.substr(0, good.size() - 1), good + '\0'}) {
+         {readyForm(picture, 2, 3), wrongMagic, good.substr(0, good.size() - 1), good + '\0',
+          greyOfColoursLength, grey.substr(0, grey.size() - 1)}) {
         folder.write("page-0.rgba", bad);
-        EXPECT_THAT(pixelsOf(PictureFile(png)), ElementsAreArray(readPng(png).pixels));
+        const PictureFile file(png, true);
+        EXPECT_FALSE(file.grey());
+        EXPECT_THAT(pixelsOf(file), ElementsAreArray(readPng(png).pixels));
         EXPECT_THAT(log.takeWarnings(), SizeIs(1));
     }
 }

@@ -13,17 +13,37 @@
 namespace bake {
 namespace {
 
+template <class Pixel>
+std::string readyForm(const engine::ReadyFormHeader& header,
+                      const std::vector<engine::Premultiplied>& pixels,
+                      Pixel (*convert)(engine::Premultiplied)) {
+    std::string bytes(sizeof header + sizeof(Pixel) * pixels.size(), '\0');
+    std::memcpy(bytes.data(), &header, sizeof header);
+    auto* to = reinterpret_cast<Pixel*>(bytes.data() + sizeof header);
+    for (const engine::Premultiplied& pixel : pixels)
+        *to++ = convert(pixel);
+    return bytes;
+}
+
 std::string encodeReadyForm(const Bitmap& bitmap) {
+    std::vector<engine::Premultiplied> pixels;
+    pixels.reserve(bitmap.pixels.size());
+    for (const Pixel& straight : bitmap.pixels)
+        pixels.push_back(engine::fromStraightAlpha({straight.red, straight.green, straight.blue},
+                                                   straight.alpha));
     engine::ReadyFormHeader header;
     header.width = static_cast<std::uint32_t>(bitmap.width);
     header.height = static_cast<std::uint32_t>(bitmap.height);
-    std::string bytes(sizeof header + sizeof(engine::Premultiplied) * bitmap.pixels.size(), '\0');
-    std::memcpy(bytes.data(), &header, sizeof header);
-    auto* pixel = reinterpret_cast<engine::Premultiplied*>(bytes.data() + sizeof header);
-    for (const Pixel& straight : bitmap.pixels)
-        *pixel++ = engine::fromStraightAlpha({straight.red, straight.green, straight.blue},
-                                             straight.alpha);
-    return bytes;
+    const bool grey = std::ranges::all_of(pixels, [](engine::Premultiplied pixel) {
+        return pixel.r == pixel.g && pixel.g == pixel.b;
+    });
+    if (!grey)
+        return readyForm<engine::Premultiplied>(header, pixels,
+                                                [](engine::Premultiplied pixel) { return pixel; });
+    header.magic = engine::ReadyFormHeader::grey;
+    return readyForm<engine::PremultipliedGrey>(header, pixels, [](engine::Premultiplied pixel) {
+        return engine::PremultipliedGrey{pixel.r, pixel.a};
+    });
 }
 
 } // namespace
