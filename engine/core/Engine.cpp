@@ -241,6 +241,7 @@ void Engine::draw() {
     list.clear();
     if (scene)
         scene->visit(list, DrawList::toTarget(visibleSize().height));
+    services->assets.beforeFrame(list);
     renderer().drawFrame(list);
     services->assets.afterFrame(list);
 }

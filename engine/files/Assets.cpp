@@ -8,6 +8,10 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <unordered_set>
+#include <utility>
+
 namespace engine {
 
 Assets::Assets(const Files& searchPaths, Renderer& textureMaker)
@@ -19,7 +23,7 @@ std::shared_ptr<Texture> Assets::texture(std::string_view file) {
         // It is read as soon as it is known, while the pictures held leave room for it, and lets go
         // a second later unless a frame draws it. Without room, it waits to be drawn.
         const bool room = roomFor(*made);
-        fileTextures.try_emplace(made.get(), Use{frame, room});
+        fileTextures.try_emplace(made.get(), Use{frame, room, false});
         if (!room)
             made->release();
         return made;
@@ -44,25 +48,45 @@ std::size_t Assets::heldBytes() const {
     return bytes;
 }
 
+void Assets::letGo(Texture& texture, Use& use) {
+    texture.release();
+    use.held = false;
+    letGoneSinceTrim = true;
+}
+
+void Assets::beforeFrame(const DrawList& toDraw) {
+    const auto read = [&](const DrawList::Batch& batch) {
+        const auto found = fileTextures.find(batch.texture);
+        return found != fileTextures.end() && !found->second.held;
+    };
+    if (toRead.empty() && std::ranges::none_of(toDraw.batches(), read))
+        return;
+    std::unordered_set<const Texture*> drawnNow;
+    for (const DrawList::Batch& batch : toDraw.batches())
+        drawnNow.insert(batch.texture);
+    for (auto& [texture, use] : fileTextures) {
+        if (use.held && use.drawn && use.lastDrawn < frame && !drawnNow.contains(texture))
+            letGo(*texture, use);
+    }
+    for (Texture* texture : std::exchange(toRead, {}))
+        texture->prepare();
+}
+
 void Assets::afterFrame(const DrawList& drawn) {
     ++frame;
     for (const DrawList::Batch& batch : drawn.batches()) {
         if (const auto found = fileTextures.find(batch.texture); found != fileTextures.end())
-            found->second = {frame, true};
+            found->second = {frame, true, true};
     }
-    bool letGo = false;
     for (auto& [texture, use] : fileTextures) {
         if (use.held &&
-            (frame - use.lastDrawn >= idleFrames || (sceneIsNew && use.lastDrawn < frame))) {
-            texture->release();
-            use.held = false;
-            letGo = true;
-        }
+            (frame - use.lastDrawn >= idleFrames || (sceneIsNew && use.lastDrawn < frame)))
+            letGo(*texture, use);
     }
     sceneIsNew = false;
     // The allocator keeps what is freed among what it still holds, such as the smaller pictures
     // and what a scene left behind, for itself; this gives it back, in a tenth of a millisecond.
-    if (letGo)
+    if (std::exchange(letGoneSinceTrim, false))
         malloc_trim(0);
 }
 
@@ -88,13 +112,15 @@ void Assets::prepare(Texture& texture) {
     const auto found = fileTextures.find(&texture);
     if (found == fileTextures.end())
         return;
-    if (!found->second.held) {
+    Use& use = found->second;
+    if (!use.held) {
         // Like one that becomes known: without room, it waits to be drawn.
         if (!roomFor(texture))
             return;
-        texture.prepare();
+        use = {frame, true, false};
+        toRead.push_back(&texture);
     }
-    found->second = {frame, true};
+    use.lastDrawn = frame;
 }
 
 std::shared_ptr<const SpriteFrame> Assets::findFrame(std::string_view name) {

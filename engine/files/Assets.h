@@ -8,6 +8,7 @@
 #include <functional>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -20,8 +21,11 @@ class Renderer;
 ///
 /// Only the pixels of pictures come and go: those that no frame has drawn for a second are let go,
 /// and so, when the scene changes, are those that the new scene's first frame does not draw. The
-/// texture stays known by its name and reads its file again when it is next drawn, or as soon as a
-/// sprite asks for one of its frames while the pictures held leave room for reading ahead.
+/// texture stays known by its name and reads its file again when it is next drawn, or before the
+/// next frame once a sprite asks for one of its frames while the pictures held leave room for
+/// reading ahead. Before a frame for which a picture is read, those that were drawn and that
+/// neither this frame nor the last draws, nor any sprite has asked for since, go first, so that
+/// the page that a screen has left is not held beside the one that comes.
 class Assets {
 public:
     /// Frames after its last drawing that a picture from a file keeps its pixels.
@@ -34,6 +38,8 @@ public:
 
     std::shared_ptr<Texture> texture(std::string_view file);
 
+    /// Comes before the drawing of each frame.
+    void beforeFrame(const DrawList& toDraw);
     /// Follows the drawing of each frame.
     void afterFrame(const DrawList& drawn);
     /// The next frame is the first of a new scene.
@@ -73,10 +79,15 @@ private:
     bool sheetFailed = false; ///< Some sheet's frames are unknown.
 
     struct Use {
-        std::uint64_t lastDrawn = 0;
-        bool held = false; ///< Known or drawn since it was last let go.
+        std::uint64_t lastDrawn = 0; ///< Or asked for by a sprite.
+        bool held = false;           ///< Known or drawn since it was last let go.
+        bool drawn = false;          ///< Since it was last read.
     };
+    void letGo(Texture& texture, Use& use);
+
     std::unordered_map<Texture*, Use> fileTextures; ///< Kept alive by the cache.
+    std::vector<Texture*> toRead;                   ///< Asked for since the last frame.
+    bool letGoneSinceTrim = false;
     std::uint64_t frame = 0;
     bool sceneIsNew = false;
 };

@@ -53,6 +53,7 @@ protected:
         DrawList list;
         for (Texture* texture : drawn)
             list.addQuad(texture, {}, {0, 0, 1, 1}, DrawList::toTarget(1), {});
+        assets.beforeFrame(list);
         assets.afterFrame(list);
     }
 
@@ -113,8 +114,9 @@ TEST_F(PictureMemory, ASpriteOfAPageThatWasLetGoStartsReadingItAgain) {
 
     assets.spriteFrame("a.png");
     assets.spriteFrame("a.png");
+    frame({});
     EXPECT_EQ(page.preparations, 1);
-    for (std::uint64_t count = 0; count < Assets::idleFrames; ++count)
+    for (std::uint64_t count = 1; count < Assets::idleFrames; ++count)
         frame({});
     EXPECT_EQ(page.releases, 2) << "read again, it goes again unless it is drawn";
 }
@@ -146,10 +148,46 @@ TEST_F(PictureMemory, ASpriteOfAPageThatWasLetGoIsReadAgainAheadOnlyWhileWhatIsH
         frame({&first});
     ASSERT_EQ(second.releases, 1);
     assets.spriteFrame("page3.png");
+    frame({&first});
     EXPECT_EQ(third.preparations, 1);
-    for (std::uint64_t count = 1; count < Assets::idleFrames; ++count)
+    for (std::uint64_t count = 2; count < Assets::idleFrames; ++count)
         frame({&first});
     EXPECT_EQ(third.releases, 1) << "it is kept as long as one read ahead when it became known";
+}
+
+TEST_F(PictureMemory, PagesThatTheScreenHasStoppedDrawingGoBeforeTheNextIsRead) {
+    folder.write("d.png", "pixels");
+    folder.write("e.png", "pixels");
+    CountingTexture& gone = picture("a.png");
+    CountingTexture& askedForAgain = picture("b.png");
+    CountingTexture& drawnNext = picture("c.png");
+    CountingTexture& next = picture("e.png");
+    for (std::uint64_t count = 0; count < Assets::idleFrames; ++count)
+        frame({&gone, &askedForAgain, &drawnNext});
+    ASSERT_EQ(next.releases, 1);
+    CountingTexture& readAhead = picture("d.png");
+    // Pages leave the screen, and none is read for a while: they are kept meanwhile.
+    for (int count = 0; count < 10; ++count)
+        frame({});
+    EXPECT_EQ(gone.releases, 0);
+
+    // The next page comes with its sprites, among them one of a page that stays.
+    assets.spriteFrame("e.png");
+    assets.spriteFrame("b.png");
+    EXPECT_EQ(next.preparations, 0) << "read only once the rest have gone";
+    DrawList list;
+    list.addQuad(&drawnNext, {}, {0, 0, 1, 1}, DrawList::toTarget(1), {});
+    assets.beforeFrame(list);
+    EXPECT_EQ(gone.releases, 1);
+    EXPECT_EQ(next.preparations, 1);
+    EXPECT_EQ(askedForAgain.releases + drawnNext.releases, 0);
+    EXPECT_EQ(readAhead.releases, 0) << "it has not been drawn yet";
+    assets.afterFrame(list);
+
+    // Without a page to read, nothing goes early.
+    frame({&next});
+    frame({&next});
+    EXPECT_EQ(askedForAgain.releases + drawnNext.releases, 0);
 }
 
 } // namespace
