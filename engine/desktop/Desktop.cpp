@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <thread>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -36,7 +37,7 @@ public:
     }
     Renderer& renderer() override { return painter; }
     void showFrame() { painter.showFrame(); }
-    /// The sound device opens once the first frame is on screen, which waits for none of it.
+    /// The sound device opens once the first frames are on screen, which wait for none of it.
     void firstFrameShown() { sounds.startOpening(); }
     SoundDevice& soundDevice() override { return sounds; }
 
@@ -92,19 +93,26 @@ void askForShortTurns() {
 /// A frame is drawn as soon as its steps have been taken, and shown when the next is due, so that
 /// frames come at even intervals however long each takes to draw. The first is shown at once, and
 /// the intervals are counted from when it began to be shown.
+///
+/// What waits for the first frame (the host's own start, the sound device's opening) waits for the
+/// second as well: the second has the least time of all to be drawn in, as its interval began
+/// before the first had been shown, and the host's start took about 2.4 ms of it.
 void runFrames(Engine& engine, DesktopBackend& backend, const std::function<void()>& onFirstFrame) {
     askForShortTurns();
     engine.runFrame();
     FramePacer pacer(engine.monotonicTime(), engine.frameInterval());
     backend.showFrame();
-    if (onFirstFrame)
-        onFirstFrame();
-    backend.firstFrameShown();
+    bool started = false;
     while (!engine.hasEnded()) {
         pumpEvents(engine);
         engine.runFrame(pacer.takeSteps(engine.monotonicTime()));
         std::this_thread::sleep_for(pacer.untilNextStep(engine.monotonicTime()));
         backend.showFrame();
+        if (!std::exchange(started, true)) {
+            if (onFirstFrame)
+                onFirstFrame();
+            backend.firstFrameShown();
+        }
     }
 }
 
