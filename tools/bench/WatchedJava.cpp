@@ -53,8 +53,12 @@ WatchedJava::~WatchedJava() {
 }
 
 void WatchedJava::showFrame(const SDL_Event& input) {
-    send(line, &input, sizeof input, MSG_NOSIGNAL);
+    giveAhead(input);
     awaitFrame();
+}
+
+void WatchedJava::giveAhead(const SDL_Event& input) {
+    send(line, &input, sizeof input, MSG_NOSIGNAL);
 }
 
 void WatchedJava::awaitFrame() {

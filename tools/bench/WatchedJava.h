@@ -20,6 +20,12 @@ public:
 
     /// Gives it the event, if there is one, and returns when the next frame has been shown.
     void showFrame(const SDL_Event& input = {});
+    /// Gives it the event for the frame after the one that it is on, so that, once it has shown
+    /// that one, it goes on at once: waiting there would time how soon the benchmark is given the
+    /// processor, not the game.
+    void giveAhead(const SDL_Event& input);
+    /// Returns when the next frame has been shown.
+    void awaitFrame();
     /// When the last frame was shown, in milliseconds of the wall clock, as the process saw it: the
     /// benchmark learns of it only when it is next given the processor.
     double lastShown() const { return shownAt; }
@@ -29,8 +35,6 @@ public:
     clockid_t processorClock() const;
 
 private:
-    void awaitFrame();
-
     int line = -1;
     double shownAt = 0;
     std::optional<support::ChildProcess> process;

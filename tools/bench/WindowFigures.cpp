@@ -129,12 +129,16 @@ void measureVisit(Report& report) {
     const support::TemporaryFolder data;
     WatchedJava game(gameOn(data));
     // From one frame's showing to the next's, as the game saw them: the benchmark's own delays in
-    // learning of them are none of the player's.
+    // learning of them, or in answering, are none of the player's. Each frame's input is there
+    // before the frame ahead of it has been shown.
     std::vector<double> frameTimes;
     const double processorTime = milliseconds(game.processorClock(), [&] {
-        for (const SDL_Event& input : visit.inputs) {
+        game.giveAhead(visit.inputs.front());
+        for (std::size_t frame = 0; frame < visit.inputs.size(); ++frame) {
+            if (frame + 1 < visit.inputs.size())
+                game.giveAhead(visit.inputs[frame + 1]);
             const double previous = game.lastShown();
-            game.showFrame(input);
+            game.awaitFrame();
             frameTimes.push_back(game.lastShown() - previous);
         }
     });
