@@ -5,14 +5,17 @@
 
 #include <dlfcn.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
 #include <array>
 #include <mutex>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -127,40 +130,60 @@ private:
 
 DriverLoading driverLoading;
 
-/// The game reads keys, not typed text, so the input method that the window's display opens needs
-/// no compose sequences; reading the locale's table of them takes longer than all the rest of its
-/// opening. Only the video system's start sees the empty table: what the game starts later, a
-/// browser say, gets the user's environment.
-class ComposeTable {
+/// Whether the bus library would find a session bus without starting a program to look for one.
+bool sessionBusIsAround() {
+    if (SDL_getenv("DBUS_SESSION_BUS_ADDRESS"))
+        return true;
+    const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+    return runtime && access((std::string(runtime) + "/bus").c_str(), F_OK) == 0;
+}
+
+/// What the video system's start would read from the environment and need not. Only that start
+/// goes without: what the game starts later, a browser say, gets the user's environment.
+class UnneededAtVideoStart {
 public:
     void leaveOut() {
         const std::lock_guard lock(mutex);
-        // Set before the driver's thread starts, and last, so that taking it out again moves no
-        // other variable under a reader.
-        if (!left && !SDL_getenv(variable))
-            left = setenv(variable, "/dev/null", 0) == 0;
+        // The game reads keys, not typed text, so the input method that the window's display
+        // opens needs no compose sequences; reading the locale's table of them takes longer than
+        // all the rest of its opening.
+        leave("XCOMPOSEFILE", "/dev/null");
+        // Without a session bus, the bus library would look for one by starting a program, which
+        // forks the whole Java VM. A bus serves SDL for the input method, which the game does not
+        // read, for holding off the screen saver, which the window also does by itself, and for
+        // raising the sound thread's priority, which it also asks of the system directly.
+        if (!sessionBusIsAround())
+            leave("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     }
 
     void putBack() {
         const std::lock_guard lock(mutex);
-        if (std::exchange(left, false))
-            unsetenv(variable);
+        // The last first, so that taking one out moves no other variable under a reader.
+        for (auto variable = left.rbegin(); variable != left.rend(); ++variable)
+            unsetenv(*variable);
+        left.clear();
     }
 
 private:
-    static constexpr auto variable = "XCOMPOSEFILE";
+    // Set before the driver's thread starts, and last, so that taking it out again moves no
+    // other variable under a reader.
+    void leave(const char* variable, const char* value) {
+        if (!SDL_getenv(variable) && setenv(variable, value, 0) == 0)
+            left.push_back(variable);
+    }
+
     std::mutex mutex;
-    bool left = false;
+    std::vector<const char*> left;
 };
 
-ComposeTable composeTable;
+UnneededAtVideoStart unneededAtVideoStart;
 
 } // namespace
 
 void prepareWindow() {
     limitRasteriserThreads(); // Before the driver starts.
     if (opensOnX())
-        composeTable.leaveOut();
+        unneededAtVideoStart.leaveOut();
     driverLoading.start();
 }
 
@@ -184,7 +207,7 @@ Window::VideoSystem::VideoSystem(Kind kind) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     const int failed = SDL_InitSubSystem(SDL_INIT_VIDEO);
-    composeTable.putBack();
+    unneededAtVideoStart.putBack();
     if (failed != 0)
         fail("there is no display to open a window on");
 }
