@@ -6,6 +6,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
+#include <ranges>
+#include <span>
 #include <utility>
 
 namespace engine {
@@ -36,8 +40,22 @@ OwnedTexture makeTexture(SDL_Renderer* context, PixelSize size, SDL_TextureAcces
     return texture;
 }
 
+/// A page smaller than this is held whole: a band of it would save less than being read again for
+/// a sprite beyond the band costs.
+constexpr std::size_t bandedBytes = std::size_t{4} << 20;
+
 int bytesPerRow(const Image& image) {
     return image.size.width * static_cast<int>(sizeof(Premultiplied));
+}
+
+/// The columns that texture coordinates from `left` to `right` across a page of that width lie
+/// in; beyond the page, they reach a column past its edge.
+Columns columnsOf(float left, float right, int width) {
+    const auto column = [&](float across) {
+        return std::clamp(across * static_cast<float>(width), -1.0F, static_cast<float>(width) + 1);
+    };
+    return {static_cast<int>(std::floor(column(std::min(left, right)))),
+            static_cast<int>(std::ceil(column(std::max(left, right))))};
 }
 
 } // namespace
@@ -45,6 +63,11 @@ int bytesPerRow(const Image& image) {
 /// One from a file is read as soon as it is known, and filled by the loader; until then the
 /// renderer's texture is one pixel large, and the loader gives it its size. Once its pixels have
 /// been let go, it is read again when it is next drawn.
+///
+/// Under desktop OpenGL, a large page whose width is a power of two is filled only once a frame or
+/// a sprite says which of its columns are drawn, and with the band of them from `bandFor` alone.
+/// When something beyond the band is drawn or asked for, it is filled anew, with a wider band or
+/// the whole page.
 class SdlTexture : public Texture {
 public:
     SdlTexture(SDL_Renderer* context, const Image& image) : Texture(image.size) {
@@ -64,6 +87,7 @@ public:
 
     void write(int x, int y, const Image& patch) override {
         comeBack();
+        cover({0, size.width});
         finishLoading();
         if (name != 0)
             withBound([&] { renderer->filling->patch(x, y, patch); });
@@ -71,8 +95,12 @@ public:
             copy(x, y, patch);
     }
 
-    /// A sprite of it has been made: what has been let go is read again ahead of its drawing.
-    void prepare() override { comeBack(); }
+    /// A sprite of it has been made: what has been let go is read again ahead of its drawing, and
+    /// the columns held take in the sprite's.
+    void prepare(const TextureArea& area) override {
+        comeBack();
+        cover(columnsOf(area.left, area.right, size.width));
+    }
 
     void release() override {
         if (!renderer || failed || released)
@@ -82,6 +110,7 @@ public:
         texture = nullptr;
         name = 0;
         released = true;
+        drawn = {};
     }
 
     /// Null when the file turned out to be malformed.
@@ -91,12 +120,22 @@ public:
         return texture.get();
     }
 
-    /// It is to be drawn now.
-    void hurry() {
+    /// It is to be drawn now, with these corners.
+    void hurry(std::span<const Vertex> corners) {
         comeBack();
+        if (banded && (picture || held.count() < size.width)) {
+            auto [left, right] =
+                std::ranges::minmax(corners | std::views::transform([](const Vertex& corner) {
+                                        return corner.texturePosition.x;
+                                    }));
+            cover(columnsOf(left, right, size.width));
+        }
         if (picture)
             renderer->loader->hurry(*picture);
     }
+
+    /// What texture coordinates across the page are multiplied by to sample this texture.
+    float acrossScale() const { return banded ? static_cast<float>(size.width / held.count()) : 1; }
 
 private:
     void startLoading() {
@@ -104,7 +143,37 @@ private:
             texture = makeTexture(renderer->window->context(), {1, 1}, SDL_TEXTUREACCESS_STATIC);
             withBound([&] { name = renderer->filling->bound(); });
         }
-        picture = renderer->loader->add(path, name);
+        banded = name != 0 && renderer->bandDrawing &&
+                 std::has_single_bit(static_cast<unsigned>(size.width)) &&
+                 static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) *
+                         sizeof(Premultiplied) >=
+                     bandedBytes;
+        held = banded ? bandFor(size.width, drawn) : Columns{0, size.width};
+        // Read at once, it waits to be filled until what is drawn of it is known.
+        awaitingColumns = banded && drawn.empty();
+        picture =
+            renderer->loader->add(path, name, awaitingColumns ? std::nullopt : std::optional(held));
+    }
+
+    /// These columns are to be drawn: the columns held take them in.
+    void cover(Columns columns) {
+        if (!banded || columns.empty())
+            return;
+        drawn = drawn.merged(columns);
+        const Columns needed = bandFor(size.width, drawn);
+        const bool told = !std::exchange(awaitingColumns, false);
+        if (told && needed == held)
+            return;
+        if (picture && renderer->loader->fillInstead(*picture, needed)) {
+            held = needed;
+        } else if (!drawsAsPage(held, size.width, columns)) {
+            // Filled with too few columns, it is filled anew.
+            if (picture)
+                renderer->loader->forget(*std::exchange(picture, nullptr));
+            texture = nullptr;
+            name = 0;
+            startLoading();
+        }
     }
 
     /// Reads the file again, once its pixels have been let go.
@@ -116,8 +185,8 @@ private:
     void finishLoading() {
         if (!picture)
             return;
-        const TextureLoader::Loaded loaded =
-            renderer->loader->finish(*picture, [&](const PictureFile& file) { fill(file); });
+        const TextureLoader::Loaded loaded = renderer->loader->finish(
+            *picture, [&](const PictureFile& file, Columns columns) { fill(file, columns); });
         picture.reset();
         if (!loaded.error.empty()) {
             warn("%s: %s", path.c_str(), loaded.error.c_str());
@@ -128,9 +197,9 @@ private:
         }
     }
 
-    void fill(const PictureFile& file) {
+    void fill(const PictureFile& file, Columns columns) {
         if (name != 0) {
-            withBound([&] { renderer->filling->fill(file); });
+            withBound([&] { renderer->filling->fill(file, columns); });
         } else {
             texture = makeTexture(renderer->window->context(), size, SDL_TEXTUREACCESS_STATIC);
             copy({0, 0, file.size().width, file.size().height}, file.pixels());
@@ -162,6 +231,10 @@ private:
     unsigned name = 0;                               ///< Its OpenGL name, when the loader fills it.
     bool released = false;                           ///< Its pixels have been let go.
     bool failed = false;                             ///< Has had its log line, and draws nothing.
+    bool banded = false;                             ///< May hold a band of the page.
+    bool awaitingColumns = false;                    ///< The loader is to be told them.
+    Columns held;  ///< Of the page, in the texture, or on their way.
+    Columns drawn; ///< Since it was read: drawn, or asked for by a sprite.
     OwnedTexture texture;
 };
 
@@ -174,6 +247,21 @@ void SdlRenderer::open(Window::Kind kind, const std::string& title, PixelSize fr
     if (filling) {
         finishDrawing = reinterpret_cast<void(APIENTRY*)()>(SDL_GL_GetProcAddress("glFinish"));
         startDrawing = reinterpret_cast<void(APIENTRY*)()>(SDL_GL_GetProcAddress("glFlush"));
+    }
+    if (filling && filling->desktop) {
+        using Pointer = void APIENTRY(GLint, GLenum, GLsizei, const void*);
+        const BandDrawing calls{
+            reinterpret_cast<Pointer*>(SDL_GL_GetProcAddress("glVertexPointer")),
+            reinterpret_cast<Pointer*>(SDL_GL_GetProcAddress("glColorPointer")),
+            reinterpret_cast<Pointer*>(SDL_GL_GetProcAddress("glTexCoordPointer")),
+            reinterpret_cast<void(APIENTRY*)(GLenum, GLint, GLsizei)>(
+                SDL_GL_GetProcAddress("glDrawArrays")),
+            reinterpret_cast<void(APIENTRY*)(GLenum)>(SDL_GL_GetProcAddress("glEnableClientState")),
+            reinterpret_cast<void(APIENTRY*)(GLenum)>(
+                SDL_GL_GetProcAddress("glDisableClientState"))};
+        if (calls.vertexPointer && calls.colorPointer && calls.texCoordPointer &&
+            calls.drawArrays && calls.enableClientState && calls.disableClientState)
+            bandDrawing = calls;
     }
     loader = std::make_unique<TextureLoader>(window->surface(), filling);
     if (onScreen) {
@@ -267,22 +355,64 @@ void SdlRenderer::draw(const DrawList& list, Opacity backgroundOpacity) {
     SDL_SetRenderDrawColor(context, 0, 0, 0, backgroundOpacity);
     SDL_RenderClear(context);
 
+    const auto cornersOf = [&](const DrawList::Batch& batch) {
+        return list.vertices().subspan(batch.firstQuad * DrawList::verticesPerQuad,
+                                       batch.quadCount * DrawList::verticesPerQuad);
+    };
     // Whatever this picture still lacks goes ahead of what is only known.
     for (const DrawList::Batch& batch : list.batches()) {
         if (batch.texture)
-            static_cast<SdlTexture*>(batch.texture)->hurry();
+            static_cast<SdlTexture*>(batch.texture)->hurry(cornersOf(batch));
     }
     for (const DrawList::Batch& batch : list.batches()) {
-        SDL_Texture* texture =
-            batch.texture ? static_cast<SdlTexture*>(batch.texture)->handle() : nullptr;
-        if (batch.texture && !texture)
+        auto* const wanted = static_cast<SdlTexture*>(batch.texture);
+        SDL_Texture* texture = wanted ? wanted->handle() : nullptr;
+        if (wanted && !texture)
             continue;
-        const Vertex* first = &list.vertices()[batch.firstQuad * DrawList::verticesPerQuad];
-        SDL_RenderGeometry(context, texture, reinterpret_cast<const SDL_Vertex*>(first),
-                           static_cast<int>(batch.quadCount * DrawList::verticesPerQuad),
-                           indicesFor(batch.quadCount),
-                           static_cast<int>(batch.quadCount * cornersOfTwoTriangles.size()));
+        const std::span<const Vertex> corners = cornersOf(batch);
+        const int* indices = indicesFor(batch.quadCount);
+        const auto indexCount = static_cast<int>(batch.quadCount * cornersOfTwoTriangles.size());
+        if (const float scale = wanted ? wanted->acrossScale() : 1; scale != 1)
+            drawFromBand(texture, corners, {indices, static_cast<std::size_t>(indexCount)}, scale);
+        else
+            SDL_RenderGeometry(context, texture,
+                               reinterpret_cast<const SDL_Vertex*>(corners.data()),
+                               static_cast<int>(corners.size()), indices, indexCount);
     }
+}
+
+void SdlRenderer::drawFromBand(SDL_Texture* texture, std::span<const Vertex> corners,
+                               std::span<const int> indices, float scale) {
+    // The renderer takes no texture coordinates beyond the texture's edges, which are what a band
+    // repeated across its page is sampled at. A triangle without area has the renderer take up
+    // the state that it draws this texture in; the triangles then go by the same way as its own,
+    // with their coordinates multiplied by the power of two, which changes no digit but the
+    // exponent.
+    SDL_Renderer* context = window->context();
+    const std::array<SDL_Vertex, 3> nothing{};
+    SDL_RenderGeometry(context, texture, nothing.data(), 3, nullptr, 0);
+    SDL_RenderFlush(context);
+    constexpr float fromByte = 1.0F / 255.0F;
+    bandVertices.clear();
+    for (const int index : indices) {
+        const Vertex& corner = corners[static_cast<std::size_t>(index)];
+        bandVertices.insert(bandVertices.end(),
+                            {corner.position.x, corner.position.y, corner.color.r * fromByte,
+                             corner.color.g * fromByte, corner.color.b * fromByte,
+                             corner.color.a * fromByte, corner.texturePosition.x * scale,
+                             corner.texturePosition.y});
+    }
+    constexpr GLsizei stride = 8 * sizeof(float);
+    constexpr std::array arrays{GL_VERTEX_ARRAY, GL_COLOR_ARRAY, GL_TEXTURE_COORD_ARRAY};
+    for (const GLenum array : arrays)
+        bandDrawing->enableClientState(array);
+    bandDrawing->vertexPointer(2, GL_FLOAT, stride, bandVertices.data());
+    bandDrawing->colorPointer(4, GL_FLOAT, stride, bandVertices.data() + 2);
+    bandDrawing->texCoordPointer(2, GL_FLOAT, stride, bandVertices.data() + 6);
+    bandDrawing->drawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(indices.size()));
+    // As the renderer leaves them between its draws.
+    for (const GLenum array : arrays)
+        bandDrawing->disableClientState(array);
 }
 
 const int* SdlRenderer::indicesFor(std::size_t quadCount) {

@@ -2,7 +2,10 @@
 
 #include "engine/desktop/TextureLoader.h"
 #include "engine/desktop/Window.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+
+#include <span>
 
 namespace engine {
 
@@ -29,6 +32,8 @@ private:
     friend class SdlTexture;
 
     void draw(const DrawList& list, Opacity backgroundOpacity);
+    void drawFromBand(SDL_Texture* texture, std::span<const Vertex> corners,
+                      std::span<const int> indices, float scale);
     /// Has the rasteriser compile its code for the first frame, and map the memory that the frame
     /// is drawn in, ahead of it: that takes about as long as the loader takes to fill a large page.
     void warmUp();
@@ -42,6 +47,18 @@ private:
     void(APIENTRY* finishDrawing)() = nullptr;
     void(APIENTRY* startDrawing)() = nullptr; ///< Without waiting for the end.
     std::vector<int> quadIndices;
+    /// The OpenGL calls that draw from a texture that holds a band of its page.
+    struct BandDrawing {
+        void(APIENTRY* vertexPointer)(GLint, GLenum, GLsizei, const void*);
+        void(APIENTRY* colorPointer)(GLint, GLenum, GLsizei, const void*);
+        void(APIENTRY* texCoordPointer)(GLint, GLenum, GLsizei, const void*);
+        void(APIENTRY* drawArrays)(GLenum, GLint, GLsizei);
+        void(APIENTRY* enableClientState)(GLenum);
+        void(APIENTRY* disableClientState)(GLenum);
+    };
+    /// Only under desktop OpenGL, whose renderer draws from arrays in memory.
+    std::optional<BandDrawing> bandDrawing;
+    std::vector<float> bandVertices;
     /// Drawn by `warmUp`. Made before the loader fills anything, as making a texture waits for it.
     std::vector<Owned<SDL_Texture, SDL_DestroyTexture>> warmUpTextures;
 };

@@ -40,18 +40,22 @@ std::optional<TextureFilling> TextureFilling::of(SDL_Renderer* renderer) {
     gl.texSubImage2D = glFunction<void APIENTRY(GLenum, GLint, GLint, GLint, GLsizei, GLsizei,
                                                 GLenum, GLenum, const void*)>("glTexSubImage2D");
     gl.pixelStorei = glFunction<void APIENTRY(GLenum, GLint)>("glPixelStorei");
+    gl.texParameteri = glFunction<void APIENTRY(GLenum, GLenum, GLint)>("glTexParameteri");
     gl.getIntegerv = glFunction<void APIENTRY(GLenum, GLint*)>("glGetIntegerv");
     gl.finish = glFunction<void APIENTRY()>("glFinish");
     if (!gl.bindTexture || !gl.texImage2D || !gl.texSubImage2D || !gl.pixelStorei ||
-        !gl.getIntegerv || !gl.finish)
+        !gl.texParameteri || !gl.getIntegerv || !gl.finish)
         return std::nullopt;
     return gl;
 }
 
-void TextureFilling::fill(const PictureFile& picture) const {
-    // The renderer leaves the row length of its last update behind.
+void TextureFilling::fill(const PictureFile& picture, Columns columns) const {
+    const PixelSize size = picture.size();
+    const bool band = columns.count() < size.width;
+    // The renderer leaves the row length of its last update behind. OpenGL ES, which knows no
+    // row lengths, is given no band.
     if (desktop)
-        pixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        pixelStorei(GL_UNPACK_ROW_LENGTH, band ? size.width : 0);
     // Stored as grey and alpha, the texture samples to the same red, green, blue and alpha.
     const GLenum format = picture.grey() ? GL_LUMINANCE_ALPHA : GL_RGBA;
     const GLint storedAs = !desktop         ? static_cast<GLint>(format)
@@ -62,19 +66,23 @@ void TextureFilling::fill(const PictureFile& picture) const {
     getIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
     const auto pixelBytes = static_cast<GLint>(picture.bytesPerPixel());
     pixelStorei(GL_UNPACK_ALIGNMENT, pixelBytes);
-    const PixelSize size = picture.size();
-    texImage2D(GL_TEXTURE_2D, 0, storedAs, size.width, size.height, 0, format, GL_UNSIGNED_BYTE,
-               nullptr);
+    texImage2D(GL_TEXTURE_2D, 0, storedAs, columns.count(), size.height, 0, format,
+               GL_UNSIGNED_BYTE, nullptr);
+    if (band)
+        texParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     // A band at a time, each let go once copied, so that a page is not in memory twice over.
     const std::size_t rowBytes = picture.bytesPerPixel() * static_cast<std::size_t>(size.width);
+    const std::size_t firstByte = picture.bytesPerPixel() * static_cast<std::size_t>(columns.first);
     const int bandRows = std::max(1, static_cast<int>(fillingBand / rowBytes));
     for (int row = 0; row < size.height; row += bandRows) {
         const int rows = std::min(bandRows, size.height - row);
-        texSubImage2D(GL_TEXTURE_2D, 0, 0, row, size.width, rows, format, GL_UNSIGNED_BYTE,
-                      picture.bytes() + static_cast<std::size_t>(row) * rowBytes);
+        texSubImage2D(GL_TEXTURE_2D, 0, 0, row, columns.count(), rows, format, GL_UNSIGNED_BYTE,
+                      picture.bytes() + static_cast<std::size_t>(row) * rowBytes + firstByte);
         picture.copiedAbove(row + rows);
     }
     pixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+    if (band)
+        pixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 void TextureFilling::patch(int x, int y, const Image& image) const {
@@ -94,10 +102,16 @@ class TextureLoader::Picture {
 public:
     enum class Stage { Waiting, Decoding, Decoded, Filling, Done };
 
-    Picture(std::string file, unsigned name) : path(std::move(file)), texture(name) {}
+    Picture(std::string file, unsigned name, std::optional<Columns> band)
+        : path(std::move(file)), texture(name), columns(band) {}
+
+    /// The filling thread may take it once it has been read.
+    bool fillable() const { return texture != 0 && columns && image; }
+    Columns toFill() const { return columns.value_or(Columns{0, image->size().width}); }
 
     const std::string path;
     const unsigned texture;
+    std::optional<Columns> columns; ///< To fill, set before the filling begins.
     Stage stage = Stage::Waiting;
     bool wanted = true;
     bool filledElsewhere = false;
@@ -157,15 +171,34 @@ TextureLoader::~TextureLoader() {
         SDL_DestroyWindow(hiddenWindow);
 }
 
-std::shared_ptr<TextureLoader::Picture> TextureLoader::add(const std::string& path,
-                                                           unsigned texture) {
-    auto picture = std::make_shared<Picture>(path, texture);
+std::shared_ptr<TextureLoader::Picture>
+TextureLoader::add(const std::string& path, unsigned texture, std::optional<Columns> columns) {
+    auto picture = std::make_shared<Picture>(path, texture, columns);
     {
         const std::lock_guard lock(mutex);
         toDecode.push_back(picture);
     }
     stageChanged.notify_all();
     return picture;
+}
+
+bool TextureLoader::fillInstead(Picture& picture, Columns columns) {
+    using enum Picture::Stage;
+    const std::lock_guard lock(mutex);
+    if (picture.stage == Filling || picture.stage == Done)
+        return false;
+    const bool waited = !picture.columns;
+    picture.columns = columns;
+    if (waited && picture.stage == Decoded && context && picture.fillable()) {
+        const auto shared =
+            std::ranges::find(toFillOnceTold, &picture, &std::shared_ptr<Picture>::get);
+        if (shared != toFillOnceTold.end()) {
+            toFill.push_back(*shared);
+            toFillOnceTold.erase(shared);
+            stageChanged.notify_all();
+        }
+    }
+    return true;
 }
 
 void TextureLoader::hurry(Picture& picture) {
@@ -184,7 +217,8 @@ void TextureLoader::hurry(Picture& picture) {
 }
 
 TextureLoader::Loaded
-TextureLoader::finish(Picture& picture, const std::function<void(const PictureFile&)>& fillHere) {
+TextureLoader::finish(Picture& picture,
+                      const std::function<void(const PictureFile&, Columns)>& fillHere) {
     using enum Picture::Stage;
     const auto isThis = [&](const std::shared_ptr<Picture>& queued) {
         return queued.get() == &picture;
@@ -202,10 +236,11 @@ TextureLoader::finish(Picture& picture, const std::function<void(const PictureFi
     if (picture.stage == Decoded) {
         // Rather than wait for the filling thread to come to it.
         std::erase_if(toFill, isThis);
+        std::erase_if(toFillOnceTold, isThis);
         picture.stage = Filling;
         if (picture.image) {
             lock.unlock();
-            fillHere(*picture.image);
+            fillHere(*picture.image, picture.toFill());
             lock.lock();
         }
         picture.image.reset();
@@ -223,6 +258,7 @@ void TextureLoader::forget(Picture& picture) {
     };
     std::erase_if(toDecode, isThis);
     std::erase_if(toFill, isThis);
+    std::erase_if(toFillOnceTold, isThis);
     stageChanged.wait(lock, [&] { return picture.stage != Filling; });
     if (picture.stage != Decoding) {
         picture.image.reset();
@@ -244,8 +280,10 @@ void TextureLoader::decodeClaimed(const std::shared_ptr<Picture>& picture) {
     const std::lock_guard lock(mutex);
     if (picture->wanted) {
         picture->stage = Picture::Stage::Decoded;
-        if (context && picture->image && picture->texture != 0)
+        if (context && picture->fillable())
             toFill.push_back(picture);
+        else if (context && picture->image && picture->texture != 0)
+            toFillOnceTold.push_back(picture);
     } else {
         picture->image.reset();
         picture->stage = Picture::Stage::Done;
@@ -279,7 +317,7 @@ void TextureLoader::fillAll() {
         picture->stage = Picture::Stage::Filling;
         lock.unlock();
         gl->bindTexture(GL_TEXTURE_2D, picture->texture);
-        gl->fill(*picture->image);
+        gl->fill(*picture->image, picture->toFill());
         gl->bindTexture(GL_TEXTURE_2D, 0);
         // The game thread may draw it as soon as it hears.
         gl->finish();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/desktop/PageBand.h"
 #include "engine/render/Image.h"
 
 #include <SDL.h>
@@ -23,8 +24,9 @@ struct TextureFilling {
     static std::optional<TextureFilling> of(SDL_Renderer* renderer);
 
     // Both work on the texture bound now.
-    /// Gives the texture the picture's size and pixels.
-    void fill(const PictureFile& picture) const;
+    /// Gives the texture the pixels of those columns of the picture, repeated across its width
+    /// when they are not all of them.
+    void fill(const PictureFile& picture, Columns columns) const;
     /// Replaces the part whose top-left corner is at (x, y).
     void patch(int x, int y, const Image& image) const;
     /// The name of the texture bound now.
@@ -37,6 +39,7 @@ struct TextureFilling {
     void(APIENTRY* texSubImage2D)(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum,
                                   const void*);
     void(APIENTRY* pixelStorei)(GLenum, GLint);
+    void(APIENTRY* texParameteri)(GLenum, GLenum, GLint);
     void(APIENTRY* getIntegerv)(GLenum, GLint*);
     void(APIENTRY* finish)();
 };
@@ -63,15 +66,21 @@ public:
     ~TextureLoader();
 
     /// Starts reading `path` for the texture of that name (0 for one that the game thread fills
-    /// in its own way).
-    std::shared_ptr<Picture> add(const std::string& path, unsigned texture);
+    /// in its own way), which is to hold those columns of it. Without them, it is filled once
+    /// they are given, or when it is finished.
+    std::shared_ptr<Picture> add(const std::string& path, unsigned texture,
+                                 std::optional<Columns> columns);
+
+    /// The texture is to hold these columns instead, unless its filling has begun.
+    bool fillInstead(Picture& picture, Columns columns);
 
     /// Starts reading at once a picture that is to be drawn now, if no thread has started yet.
     void hurry(Picture& picture);
 
     /// Waits until the picture is in its texture. What has not been done yet is done here, by
-    /// `fillHere` for the filling, which gets the picture's pixels.
-    Loaded finish(Picture& picture, const std::function<void(const PictureFile&)>& fillHere);
+    /// `fillHere` for the filling, which gets the picture's pixels and the columns to fill.
+    Loaded finish(Picture& picture,
+                  const std::function<void(const PictureFile&, Columns)>& fillHere);
 
     /// The texture is going: its picture is no longer wanted, and nothing touches the texture
     /// once this has returned.
@@ -93,7 +102,8 @@ private:
     std::mutex mutex;
     std::condition_variable stageChanged;
     Queue toDecode;
-    Queue toFill; ///< Decoded, for the filling thread.
+    Queue toFill;         ///< Decoded, for the filling thread.
+    Queue toFillOnceTold; ///< Decoded, until the columns to fill are given.
     bool stopping = false;
     std::vector<std::thread> threads;
     std::vector<std::future<void>> helpers; ///< Reading pictures that a frame lacks.

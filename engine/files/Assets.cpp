@@ -68,8 +68,8 @@ void Assets::beforeFrame(const DrawList& toDraw) {
         if (use.held && use.drawn && use.lastDrawn < frame && !drawnNow.contains(texture))
             letGo(*texture, use);
     }
-    for (Texture* texture : std::exchange(toRead, {}))
-        texture->prepare();
+    for (const auto& [texture, area] : std::exchange(toRead, {}))
+        texture->prepare(area);
 }
 
 void Assets::afterFrame(const DrawList& drawn) {
@@ -104,21 +104,32 @@ void Assets::addSpriteSheet(std::string_view file) {
 std::shared_ptr<const SpriteFrame> Assets::spriteFrame(std::string_view name) {
     std::shared_ptr<const SpriteFrame> frame = findFrame(name);
     if (frame)
-        prepare(*frame->texture);
+        prepare(*frame->texture, frame->area);
     return frame;
 }
 
-void Assets::prepare(Texture& texture) {
+void Assets::prepare(Texture& texture, const TextureArea& area) {
     const auto found = fileTextures.find(&texture);
     if (found == fileTextures.end())
         return;
     Use& use = found->second;
-    if (!use.held) {
+    const auto queued =
+        std::ranges::find(toRead, &texture, &std::pair<Texture*, TextureArea>::first);
+    if (queued != toRead.end()) {
+        TextureArea& both = queued->second;
+        both = {std::min({both.left, both.right, area.left, area.right}),
+                std::min({both.top, both.bottom, area.top, area.bottom}),
+                std::max({both.left, both.right, area.left, area.right}),
+                std::max({both.top, both.bottom, area.top, area.bottom})};
+    } else if (use.held) {
+        // What it holds takes the area in.
+        texture.prepare(area);
+    } else {
         // Like one that becomes known: without room, it waits to be drawn.
         if (!roomFor(texture))
             return;
         use = {frame, true, false};
-        toRead.push_back(&texture);
+        toRead.emplace_back(&texture, area);
     }
     use.lastDrawn = frame;
 }

@@ -64,7 +64,7 @@ public:
 
 private:
     std::shared_ptr<const SpriteFrame> findFrame(std::string_view name);
-    void prepare(Texture& texture);
+    void prepare(Texture& texture, const TextureArea& area);
     static std::size_t bytesOf(const Texture& texture);
     bool roomFor(const Texture& texture) const;
     std::size_t heldBytes() const;
@@ -86,7 +86,8 @@ private:
     void letGo(Texture& texture, Use& use);
 
     std::unordered_map<Texture*, Use> fileTextures; ///< Kept alive by the cache.
-    std::vector<Texture*> toRead;                   ///< Asked for since the last frame.
+    /// Asked for since the last frame.
+    std::vector<std::pair<Texture*, TextureArea>> toRead;
     bool letGoneSinceTrim = false;
     std::uint64_t frame = 0;
     bool sceneIsNew = false;

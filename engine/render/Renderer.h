@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Image.h"
+#include "engine/render/SpriteFrame.h"
 
 #include <memory>
 
@@ -17,8 +18,8 @@ public:
     /// Replaces the part whose top-left corner is at (x, y).
     virtual void write(int x, int y, const Image& patch) = 0;
 
-    /// It is about to be drawn: a picture from a file may start being read.
-    virtual void prepare() {}
+    /// That area of it is about to be drawn: a picture from a file may start being read.
+    virtual void prepare(const TextureArea& /*area*/) {}
     /// Lets go of the pixels of a picture that was read from a file; drawing it again reads the
     /// file anew. A texture that was made from pixels keeps them.
     virtual void release() {}

@@ -1,5 +1,6 @@
 #include "engine/desktop/Desktop.h"
 #include "engine/core/Errors.h"
+#include "engine/desktop/PageBand.h"
 
 #include "engine/files/Assets.h"
 #include "engine/files/Files.h"
@@ -114,6 +115,49 @@ TEST_F(Drawing, APictureFilledAheadOrReadAgainDrawsAsItIsAndTakesPatches) {
     EXPECT_EQ(differencesFrom(stripes), 0);
 }
 
+TEST_F(Drawing, APageDrawnInPartDrawsTheSameFromTheBandOfColumnsThatItHolds) {
+    // Each column of its own, as large as a page, and of a width that takes bands.
+    Image page({2048, 512});
+    for (int y = 0; y < page.size.height; ++y) {
+        for (int x = 0; x < page.size.width; ++x)
+            page.at(x, y) = {static_cast<std::uint8_t>(x),
+                             static_cast<std::uint8_t>(x / 256 * 30 + y),
+                             static_cast<std::uint8_t>(y * 3), 255};
+    }
+    writePng(page, assets / "wide.png");
+    const auto frame = [](const std::string& name, int x) {
+        return "<key>" + name + "</key><dict><key>page</key><integer>0</integer><key>x</key>" +
+               "<integer>" + std::to_string(x) + "</integer><key>y</key><integer>10</integer>" +
+               "<key>width</key><integer>40</integer><key>height</key><integer>30</integer>" +
+               "<key>left</key><integer>0</integer><key>top</key><integer>0</integer>" +
+               "<key>fullWidth</key><integer>40</integer><key>fullHeight</key><integer>30</"
+               "integer>" +
+               "</dict>";
+    };
+    assets.write("wide.plist", "<plist><dict><key>pages</key><array><string>wide.png</string>"
+                               "</array><key>frames</key><dict>" +
+                                   frame("right", 1900) + frame("left", 100) +
+                                   "</dict></dict></plist>");
+    Engine::get().assets().addSpriteSheet("wide.plist");
+    // Smoothed, between pixels, at an angle.
+    Sprite& right = add<Sprite>("right");
+    right.setPosition({100.3F, 50.6F});
+    right.setScale(1.7F);
+    right.setRotation(23);
+    harness.step();
+    Image fromBand = harness.picture();
+    // Its middle, give or take a pixel.
+    const Premultiplied middle = fromBand.at(100, fromBand.size.height - 1 - 51);
+    EXPECT_NEAR(middle.r, 1920 % 256, 3);
+    EXPECT_NEAR(middle.g, 1920 / 256 * 30 + 25, 3);
+
+    // The other end's sprite has the whole page filled.
+    add<Sprite>("left").setVisible(false);
+    harness.step();
+    const Image fromPage = harness.picture();
+    EXPECT_TRUE(fromPage.pixels == fromBand.pixels);
+}
+
 TEST_F(Drawing, APictureIsReadAsSoonAsItIsKnown) {
     writeImage("early.png", {64, 64}, red);
     ASSERT_NE(Engine::get().assets().texture("early.png"), nullptr);
@@ -211,6 +255,29 @@ template <class Game = Jukebox>
     settings.engine = {folder.path(), folder.path(), {}};
     settings.title = "Game";
     std::_Exit(runOnDesktop(settings, [] { return std::make_unique<Game>(); }));
+}
+
+TEST(Desktop, ABandOfAPageHoldsWhatIsDrawnAndTheColumnOnEitherSide) {
+    struct Case {
+        int width;
+        Columns drawn;
+        Columns band;
+    };
+    for (const auto& [width, drawn, band] : {
+             Case{2048, {1879, 1972}, {1792, 2048}},
+             Case{2048, {1792, 1900}, {1536, 2048}}, // The column before it lies in the next band.
+             Case{2048, {1000, 1100}, {0, 2048}},    // Across the middle.
+             Case{2048, {1, 3}, {0, 4}},
+             Case{2048, {0, 10}, {0, 2048}}, // The page repeats its own edge, a band the other.
+             Case{2048, {2000, 2048}, {0, 2048}},
+             Case{2043, {100, 200}, {0, 2043}}, // No power of two.
+             Case{2048, {}, {0, 2048}},
+         }) {
+        EXPECT_EQ(bandFor(width, drawn), band) << drawn.first << " to " << drawn.end;
+        EXPECT_TRUE(drawsAsPage(band, width, drawn));
+    }
+    EXPECT_FALSE(drawsAsPage({1792, 2048}, 2048, {1792, 1900}));
+    EXPECT_FALSE(drawsAsPage({1792, 2048}, 2048, {100, 200}));
 }
 
 TEST(Desktop, TheSoftwareRasteriserGetsAFewThreadsUnlessTheUserHasSetTheirNumber) {

@@ -14,7 +14,7 @@ class CountingTexture : public Texture {
 public:
     explicit CountingTexture(PixelSize size = {4, 4}) : Texture(size) {}
     void write(int /*x*/, int /*y*/, const Image& /*patch*/) override {}
-    void prepare() override { ++preparations; }
+    void prepare(const TextureArea& /*area*/) override { ++preparations; }
     void release() override { ++releases; }
 
     int preparations = 0;
@@ -112,10 +112,11 @@ TEST_F(PictureMemory, ASpriteOfAPageThatWasLetGoStartsReadingItAgain) {
         frame({});
     EXPECT_EQ(page.releases, 1);
 
+    const int preparedHeld = page.preparations;
     assets.spriteFrame("a.png");
     assets.spriteFrame("a.png");
     frame({});
-    EXPECT_EQ(page.preparations, 1);
+    EXPECT_EQ(page.preparations, preparedHeld + 1);
     for (std::uint64_t count = 1; count < Assets::idleFrames; ++count)
         frame({});
     EXPECT_EQ(page.releases, 2) << "read again, it goes again unless it is drawn";
