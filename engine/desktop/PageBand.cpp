@@ -16,19 +16,16 @@ Columns Columns::merged(Columns other) const {
 Columns bandFor(int width, Columns drawn) {
     const Columns whole{0, width};
     // With the column on either side, which smoothing reads, and which the page holds: at its
-    // edges, the whole page repeats its own edge where a band would repeat its other one.
+    // edges, the whole page repeats its own edge where a band would repeat its other end.
     const Columns read{drawn.first - 1, drawn.end + 1};
     if (drawn.empty() || !std::has_single_bit(static_cast<unsigned>(width)) || read.first < 0 ||
         read.end > width)
         return whole;
-    Columns band = whole;
-    for (int bandWidth = width / 2; bandWidth > 0; bandWidth /= 2) {
-        const int first = read.first / bandWidth * bandWidth;
-        if (read.end > first + bandWidth)
-            break;
-        band = {first, first + bandWidth};
-    }
-    return band;
+    const auto bandWidth = static_cast<int>(std::bit_ceil(static_cast<unsigned>(read.count())));
+    if (bandWidth >= width)
+        return whole;
+    const int first = std::min(read.first, width - bandWidth);
+    return {first, first + bandWidth};
 }
 
 bool drawsAsPage(Columns band, int width, Columns drawn) {

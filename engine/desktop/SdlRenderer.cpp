@@ -66,8 +66,8 @@ Columns columnsOf(float left, float right, int width) {
 ///
 /// Under desktop OpenGL, a large page whose width is a power of two is filled only once a frame or
 /// a sprite says which of its columns are drawn, and with the band of them from `bandFor` alone.
-/// When something beyond the band is drawn or asked for, it is filled anew, with a wider band or
-/// the whole page.
+/// What is drawn or asked for beyond that band later gets a band of its own, in a texture of its
+/// own, until the bands would take as much memory as the page: it is then filled whole.
 class SdlTexture : public Texture {
 public:
     SdlTexture(SDL_Renderer* context, const Image& image) : Texture(image.size) {
@@ -83,6 +83,7 @@ public:
     ~SdlTexture() override {
         if (picture)
             renderer->loader->forget(*picture);
+        dropOtherBands();
     }
 
     void write(int x, int y, const Image& patch) override {
@@ -111,6 +112,7 @@ public:
         name = 0;
         released = true;
         drawn = {};
+        dropOtherBands();
     }
 
     /// Null when the file turned out to be malformed.
@@ -123,19 +125,60 @@ public:
     /// It is to be drawn now, with these corners.
     void hurry(std::span<const Vertex> corners) {
         comeBack();
-        if (banded && (picture || held.count() < size.width)) {
-            auto [left, right] =
-                std::ranges::minmax(corners | std::views::transform([](const Vertex& corner) {
-                                        return corner.texturePosition.x;
-                                    }));
-            cover(columnsOf(left, right, size.width));
+        if (banded && (picture || inBands())) {
+            for (std::size_t quad = 0; quad < corners.size() / DrawList::verticesPerQuad; ++quad)
+                cover(columnsOfQuad(corners, quad));
         }
         if (picture)
             renderer->loader->hurry(*picture);
     }
 
-    /// What texture coordinates across the page are multiplied by to sample this texture.
-    float acrossScale() const { return banded ? static_cast<float>(size.width / held.count()) : 1; }
+    /// Held in bands rather than whole, once `handle` has given the first.
+    bool inBands() const { return banded && held.count() < size.width; }
+
+    /// The columns of the page that the quad of these corners draws.
+    Columns columnsOfQuad(std::span<const Vertex> corners, std::size_t quad) const {
+        const auto [left, right] = std::ranges::minmax(
+            corners.subspan(quad * DrawList::verticesPerQuad, DrawList::verticesPerQuad) |
+            std::views::transform([](const Vertex& corner) { return corner.texturePosition.x; }));
+        return columnsOf(left, right, size.width);
+    }
+
+    /// The band that draws these columns: -1 for the first, else one of the others.
+    std::optional<int> bandOf(Columns columns) const {
+        if (drawsAsPage(held, size.width, columns))
+            return -1;
+        for (std::size_t band = 0; band < otherBands.size(); ++band) {
+            if (drawsAsPage(otherBands[band].held, size.width, columns))
+                return static_cast<int>(band);
+        }
+        return std::nullopt;
+    }
+
+    /// That band's texture, filled; null when its file turned out to be malformed.
+    SDL_Texture* bandTexture(int band) {
+        if (band < 0)
+            return handle();
+        Band& other = otherBands[static_cast<std::size_t>(band)];
+        if (other.picture) {
+            const TextureLoader::Loaded loaded = renderer->loader->finish(
+                *other.picture, [&](const PictureFile& file, Columns columns) {
+                    withBound(other.texture.get(), [&] { renderer->filling->fill(file, columns); });
+                });
+            other.picture.reset();
+            if (!loaded.error.empty())
+                other.texture = nullptr;
+            else if (loaded.filledElsewhere)
+                withBound(other.texture.get(), [] {});
+        }
+        return other.texture.get();
+    }
+
+    /// What texture coordinates across the page are multiplied by to sample that band.
+    float acrossScale(int band) const {
+        const Columns columns = band < 0 ? held : otherBands[static_cast<std::size_t>(band)].held;
+        return static_cast<float>(size.width / columns.count());
+    }
 
 private:
     void startLoading() {
@@ -155,25 +198,54 @@ private:
             renderer->loader->add(path, name, awaitingColumns ? std::nullopt : std::optional(held));
     }
 
-    /// These columns are to be drawn: the columns held take them in.
+    /// These columns are to be drawn: the bands held take them in.
     void cover(Columns columns) {
         if (!banded || columns.empty())
             return;
-        drawn = drawn.merged(columns);
-        const Columns needed = bandFor(size.width, drawn);
-        const bool told = !std::exchange(awaitingColumns, false);
-        if (told && needed == held)
+        // Until its filling begins, the first band takes in all that is drawn.
+        if (picture && (awaitingColumns || !drawsAsPage(held, size.width, columns))) {
+            const Columns needed = bandFor(size.width, drawn.merged(columns));
+            if (renderer->loader->fillInstead(*picture, needed)) {
+                drawn = drawn.merged(columns);
+                held = needed;
+                awaitingColumns = false;
+                return;
+            }
+        }
+        awaitingColumns = false;
+        if (bandOf(columns))
             return;
-        if (picture && renderer->loader->fillInstead(*picture, needed)) {
-            held = needed;
-        } else if (!drawsAsPage(held, size.width, columns)) {
-            // Filled with too few columns, it is filled anew.
+        const Columns band = bandFor(size.width, columns);
+        int bandColumns = held.count() + band.count();
+        for (const Band& other : otherBands)
+            bandColumns += other.held.count();
+        if (bandColumns < size.width) {
+            Band& other = otherBands.emplace_back();
+            other.held = band;
+            other.texture =
+                makeTexture(renderer->window->context(), {1, 1}, SDL_TEXTUREACCESS_STATIC);
+            unsigned otherName = 0;
+            withBound(other.texture.get(), [&] { otherName = renderer->filling->bound(); });
+            other.picture = renderer->loader->add(path, otherName, band);
+            renderer->loader->hurry(*other.picture);
+        } else {
+            // As many bands would hold as much as the page, which is filled whole instead.
+            dropOtherBands();
             if (picture)
                 renderer->loader->forget(*std::exchange(picture, nullptr));
             texture = nullptr;
             name = 0;
+            drawn = {0, size.width};
             startLoading();
         }
+    }
+
+    void dropOtherBands() {
+        for (Band& other : otherBands) {
+            if (other.picture)
+                renderer->loader->forget(*other.picture);
+        }
+        otherBands.clear();
     }
 
     /// Reads the file again, once its pixels have been let go.
@@ -209,9 +281,14 @@ private:
     /// Works on the texture in the renderer's context, which knows then what is bound.
     template <class Work>
     void withBound(Work&& work) {
-        if (texture && SDL_GL_BindTexture(texture.get(), nullptr, nullptr) == 0) {
+        withBound(texture.get(), std::forward<Work>(work));
+    }
+
+    template <class Work>
+    static void withBound(SDL_Texture* bound, Work&& work) {
+        if (bound && SDL_GL_BindTexture(bound, nullptr, nullptr) == 0) {
             work();
-            SDL_GL_UnbindTexture(texture.get());
+            SDL_GL_UnbindTexture(bound);
         }
     }
 
@@ -234,8 +311,16 @@ private:
     bool banded = false;                             ///< May hold a band of the page.
     bool awaitingColumns = false;                    ///< The loader is to be told them.
     Columns held;  ///< Of the page, in the texture, or on their way.
-    Columns drawn; ///< Since it was read: drawn, or asked for by a sprite.
+    Columns drawn; ///< Since it was read, what the first band was to hold.
     OwnedTexture texture;
+
+    /// Of the page, beyond the first band.
+    struct Band {
+        Columns held;
+        OwnedTexture texture;
+        std::shared_ptr<TextureLoader::Picture> picture; ///< Until it has been filled.
+    };
+    std::vector<Band> otherBands;
 };
 
 void SdlRenderer::open(Window::Kind kind, const std::string& title, PixelSize frame,
@@ -370,14 +455,38 @@ void SdlRenderer::draw(const DrawList& list, Opacity backgroundOpacity) {
         if (wanted && !texture)
             continue;
         const std::span<const Vertex> corners = cornersOf(batch);
-        const int* indices = indicesFor(batch.quadCount);
-        const auto indexCount = static_cast<int>(batch.quadCount * cornersOfTwoTriangles.size());
-        if (const float scale = wanted ? wanted->acrossScale() : 1; scale != 1)
-            drawFromBand(texture, corners, {indices, static_cast<std::size_t>(indexCount)}, scale);
+        if (wanted && wanted->inBands())
+            drawInBands(*wanted, corners);
         else
             SDL_RenderGeometry(context, texture,
                                reinterpret_cast<const SDL_Vertex*>(corners.data()),
-                               static_cast<int>(corners.size()), indices, indexCount);
+                               static_cast<int>(corners.size()), indicesFor(batch.quadCount),
+                               static_cast<int>(batch.quadCount * cornersOfTwoTriangles.size()));
+    }
+}
+
+void SdlRenderer::drawInBands(SdlTexture& page, std::span<const Vertex> corners) {
+    // In order, a run of quads of one band at a time.
+    const std::size_t quads = corners.size() / DrawList::verticesPerQuad;
+    std::size_t first = 0;
+    std::optional<int> band;
+    for (std::size_t quad = 0; quad <= quads; ++quad) {
+        const std::optional<int> next =
+            quad < quads ? page.bandOf(page.columnsOfQuad(corners, quad)) : std::nullopt;
+        if (quad > first && (quad == quads || next != band)) {
+            SDL_Texture* texture = band ? page.bandTexture(*band) : nullptr;
+            const std::size_t count = quad - first;
+            if (texture)
+                drawFromBand(texture,
+                             corners.subspan(first * DrawList::verticesPerQuad,
+                                             count * DrawList::verticesPerQuad),
+                             {indicesFor(count), count * cornersOfTwoTriangles.size()},
+                             page.acrossScale(*band));
+        }
+        if (quad == first || next != band) {
+            first = quad;
+            band = next;
+        }
     }
 }
 

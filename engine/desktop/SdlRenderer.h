@@ -32,6 +32,7 @@ private:
     friend class SdlTexture;
 
     void draw(const DrawList& list, Opacity backgroundOpacity);
+    void drawInBands(SdlTexture& page, std::span<const Vertex> corners);
     void drawFromBand(SDL_Texture* texture, std::span<const Vertex> corners,
                       std::span<const int> indices, float scale);
     /// Has the rasteriser compile its code for the first frame, and map the memory that the frame

@@ -3,6 +3,7 @@
 #include "engine/core/Errors.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <future>
 #include <string_view>
@@ -70,14 +71,24 @@ void TextureFilling::fill(const PictureFile& picture, Columns columns) const {
                GL_UNSIGNED_BYTE, nullptr);
     if (band)
         texParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    // A band at a time, each let go once copied, so that a page is not in memory twice over.
+    // Each column at its place across the page, modulo the texture's width: the band's first
+    // columns go to the texture's right, unless the band starts on a multiple of its width.
+    const int width = columns.count();
+    const int offset = columns.first % width;
+    const std::array<std::array<int, 3>, 2> parts{
+        {{offset, columns.first, width - offset}, {0, columns.first + width - offset, offset}}};
+    // A band of rows at a time, each let go once copied, so that a page is not in memory twice.
     const std::size_t rowBytes = picture.bytesPerPixel() * static_cast<std::size_t>(size.width);
-    const std::size_t firstByte = picture.bytesPerPixel() * static_cast<std::size_t>(columns.first);
     const int bandRows = std::max(1, static_cast<int>(fillingBand / rowBytes));
     for (int row = 0; row < size.height; row += bandRows) {
         const int rows = std::min(bandRows, size.height - row);
-        texSubImage2D(GL_TEXTURE_2D, 0, 0, row, columns.count(), rows, format, GL_UNSIGNED_BYTE,
-                      picture.bytes() + static_cast<std::size_t>(row) * rowBytes + firstByte);
+        for (const auto& [inTexture, onPage, count] : parts) {
+            if (count > 0)
+                texSubImage2D(GL_TEXTURE_2D, 0, inTexture, row, count, rows, format,
+                              GL_UNSIGNED_BYTE,
+                              picture.bytes() + static_cast<std::size_t>(row) * rowBytes +
+                                  picture.bytesPerPixel() * static_cast<std::size_t>(onPage));
+        }
         picture.copiedAbove(row + rows);
     }
     pixelStorei(GL_UNPACK_ALIGNMENT, alignment);

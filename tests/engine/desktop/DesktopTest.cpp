@@ -115,7 +115,7 @@ TEST_F(Drawing, APictureFilledAheadOrReadAgainDrawsAsItIsAndTakesPatches) {
     EXPECT_EQ(differencesFrom(stripes), 0);
 }
 
-TEST_F(Drawing, APageDrawnInPartDrawsTheSameFromTheBandOfColumnsThatItHolds) {
+TEST_F(Drawing, APageDrawnInPartDrawsTheSameFromTheBandsOfColumnsThatItHolds) {
     // Each column of its own, as large as a page, and of a width that takes bands.
     Image page({2048, 512});
     for (int y = 0; y < page.size.height; ++y) {
@@ -125,37 +125,46 @@ TEST_F(Drawing, APageDrawnInPartDrawsTheSameFromTheBandOfColumnsThatItHolds) {
                              static_cast<std::uint8_t>(y * 3), 255};
     }
     writePng(page, assets / "wide.png");
-    const auto frame = [](const std::string& name, int x) {
-        return "<key>" + name + "</key><dict><key>page</key><integer>0</integer><key>x</key>" +
-               "<integer>" + std::to_string(x) + "</integer><key>y</key><integer>10</integer>" +
-               "<key>width</key><integer>40</integer><key>height</key><integer>30</integer>" +
-               "<key>left</key><integer>0</integer><key>top</key><integer>0</integer>" +
-               "<key>fullWidth</key><integer>40</integer><key>fullHeight</key><integer>30</"
-               "integer>" +
-               "</dict>";
+    // Its top rows, which are held whole: an eighth as high, they are sampled at the same pixels.
+    Image top({2048, 64});
+    std::copy_n(page.pixels.begin(), top.pixels.size(), top.pixels.begin());
+    writePng(top, assets / "top.png");
+    const auto frame = [](const std::string& name, int page, int x) {
+        const auto number = [](int value) {
+            return "<integer>" + std::to_string(value) + "</integer>";
+        };
+        return "<key>" + name + "</key><dict><key>page</key>" + number(page) + "<key>x</key>" +
+               number(x) + "<key>y</key>" + number(10) + "<key>width</key>" + number(40) +
+               "<key>height</key>" + number(30) + "<key>left</key>" + number(0) + "<key>top</key>" +
+               number(0) + "<key>fullWidth</key>" + number(40) + "<key>fullHeight</key>" +
+               number(30) + "</dict>";
     };
     assets.write("wide.plist", "<plist><dict><key>pages</key><array><string>wide.png</string>"
-                               "</array><key>frames</key><dict>" +
-                                   frame("right", 1900) + frame("left", 100) +
+                               "<string>top.png</string></array><key>frames</key><dict>" +
+                                   frame("right", 0, 1900) + frame("left", 0, 100) +
+                                   frame("whole right", 1, 1900) + frame("whole left", 1, 100) +
                                    "</dict></dict></plist>");
     Engine::get().assets().addSpriteSheet("wide.plist");
     // Smoothed, between pixels, at an angle.
-    Sprite& right = add<Sprite>("right");
-    right.setPosition({100.3F, 50.6F});
-    right.setScale(1.7F);
-    right.setRotation(23);
-    harness.step();
-    Image fromBand = harness.picture();
+    const auto pictureOf = [&](const std::string& frameName) {
+        Sprite& sprite = add<Sprite>(frameName);
+        sprite.setPosition({100.3F, 50.6F});
+        sprite.setScale(1.7F);
+        sprite.setRotation(23);
+        harness.step();
+        Image picture = harness.picture();
+        sprite.removeFromParent();
+        return picture;
+    };
+
+    Image fromBand = pictureOf("right");
     // Its middle, give or take a pixel.
     const Premultiplied middle = fromBand.at(100, fromBand.size.height - 1 - 51);
     EXPECT_NEAR(middle.r, 1920 % 256, 3);
     EXPECT_NEAR(middle.g, 1920 / 256 * 30 + 25, 3);
-
-    // The other end's sprite has the whole page filled.
-    add<Sprite>("left").setVisible(false);
-    harness.step();
-    const Image fromPage = harness.picture();
-    EXPECT_TRUE(fromPage.pixels == fromBand.pixels);
+    EXPECT_TRUE(fromBand.pixels == pictureOf("whole right").pixels);
+    // The other end comes in a band of its own.
+    EXPECT_TRUE(pictureOf("left").pixels == pictureOf("whole left").pixels);
 }
 
 TEST_F(Drawing, APictureIsReadAsSoonAsItIsKnown) {
@@ -264,20 +273,21 @@ TEST(Desktop, ABandOfAPageHoldsWhatIsDrawnAndTheColumnOnEitherSide) {
         Columns band;
     };
     for (const auto& [width, drawn, band] : {
-             Case{2048, {1879, 1972}, {1792, 2048}},
-             Case{2048, {1792, 1900}, {1536, 2048}}, // The column before it lies in the next band.
-             Case{2048, {1000, 1100}, {0, 2048}},    // Across the middle.
+             Case{2048, {1879, 1972}, {1878, 2006}},
+             Case{2048, {1000, 1100}, {999, 1127}},  // Across the middle.
+             Case{2048, {1990, 2040}, {1984, 2048}}, // Up to the page's edge.
              Case{2048, {1, 3}, {0, 4}},
              Case{2048, {0, 10}, {0, 2048}}, // The page repeats its own edge, a band the other.
              Case{2048, {2000, 2048}, {0, 2048}},
+             Case{2048, {100, 1500}, {0, 2048}},
              Case{2043, {100, 200}, {0, 2043}}, // No power of two.
              Case{2048, {}, {0, 2048}},
          }) {
         EXPECT_EQ(bandFor(width, drawn), band) << drawn.first << " to " << drawn.end;
         EXPECT_TRUE(drawsAsPage(band, width, drawn));
     }
-    EXPECT_FALSE(drawsAsPage({1792, 2048}, 2048, {1792, 1900}));
-    EXPECT_FALSE(drawsAsPage({1792, 2048}, 2048, {100, 200}));
+    EXPECT_FALSE(drawsAsPage({1878, 2006}, 2048, {1878, 1972}));
+    EXPECT_FALSE(drawsAsPage({1878, 2006}, 2048, {100, 200}));
 }
 
 TEST(Desktop, TheSoftwareRasteriserGetsAFewThreadsUnlessTheUserHasSetTheirNumber) {
