@@ -505,19 +505,22 @@ void SdlRenderer::drawFromBand(SDL_Texture* texture, std::span<const Vertex> cor
     bandVertices.clear();
     for (const int index : indices) {
         const Vertex& corner = corners[static_cast<std::size_t>(index)];
-        bandVertices.insert(bandVertices.end(),
-                            {corner.position.x, corner.position.y, corner.color.r * fromByte,
-                             corner.color.g * fromByte, corner.color.b * fromByte,
-                             corner.color.a * fromByte, corner.texturePosition.x * scale,
-                             corner.texturePosition.y});
+        bandVertices.push_back({{corner.position.x, corner.position.y},
+                                {corner.color.r * fromByte, corner.color.g * fromByte,
+                                 corner.color.b * fromByte, corner.color.a * fromByte},
+                                {corner.texturePosition.x * scale, corner.texturePosition.y}});
     }
-    constexpr GLsizei stride = 8 * sizeof(float);
+    constexpr auto stride = static_cast<GLsizei>(sizeof(BandVertex));
     constexpr std::array arrays{GL_VERTEX_ARRAY, GL_COLOR_ARRAY, GL_TEXTURE_COORD_ARRAY};
     for (const GLenum array : arrays)
         bandDrawing->enableClientState(array);
-    bandDrawing->vertexPointer(2, GL_FLOAT, stride, bandVertices.data());
-    bandDrawing->colorPointer(4, GL_FLOAT, stride, bandVertices.data() + 2);
-    bandDrawing->texCoordPointer(2, GL_FLOAT, stride, bandVertices.data() + 6);
+    const BandVertex& first = bandVertices.front();
+    bandDrawing->vertexPointer(std::tuple_size_v<decltype(first.position)>, GL_FLOAT, stride,
+                               first.position.data());
+    bandDrawing->colorPointer(std::tuple_size_v<decltype(first.color)>, GL_FLOAT, stride,
+                              first.color.data());
+    bandDrawing->texCoordPointer(std::tuple_size_v<decltype(first.texturePosition)>, GL_FLOAT,
+                                 stride, first.texturePosition.data());
     bandDrawing->drawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(indices.size()));
     // As the renderer leaves them between its draws.
     for (const GLenum array : arrays)

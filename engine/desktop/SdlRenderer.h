@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
+#include <array>
 #include <span>
 
 namespace engine {
@@ -59,7 +60,13 @@ private:
     };
     /// Only under desktop OpenGL, whose renderer draws from arrays in memory.
     std::optional<BandDrawing> bandDrawing;
-    std::vector<float> bandVertices;
+    /// A corner as the renderer gives it to OpenGL: colour in fractions of one.
+    struct BandVertex {
+        std::array<float, 2> position;
+        std::array<float, 4> color;
+        std::array<float, 2> texturePosition;
+    };
+    std::vector<BandVertex> bandVertices;
     /// Drawn by `warmUp`. Made before the loader fills anything, as making a texture waits for it.
     std::vector<Owned<SDL_Texture, SDL_DestroyTexture>> warmUpTextures;
 };
