@@ -12,13 +12,20 @@ import java.util.Locale;
 import java.util.Properties;
 import java.util.PropertyResourceBundle;
 import java.util.ResourceBundle;
+import java.util.concurrent.Callable;
+import java.util.concurrent.ExecutionException;
+import java.util.concurrent.FutureTask;
 import java.util.regex.Pattern;
 
 /** The translations: the game's texts, and those of the host's own windows. */
 public final class Texts {
     private final Locale locale;
     private final ClassLoader loader;
-    private final ResourceBundle game;
+    /**
+     * Read on a thread of its own, as the game's first texts are asked for only once its window
+     * has opened, and reading them on the way there would hold up its first frame.
+     */
+    private final FutureTask<ResourceBundle> game;
     /** Loaded with the first of the host's own windows. */
     private volatile ResourceBundle host;
 
@@ -30,12 +37,58 @@ public final class Texts {
     Texts(String language, ClassLoader loader) {
         locale = new Locale(language);
         this.loader = loader;
-        game = ResourceBundle.getBundle("game", locale, loader, new TolerantControl());
+        game = new FutureTask<>(new Reading(locale, loader));
+        Thread reader = new Thread(game, "texts");
+        reader.setDaemon(true);
+        reader.start();
     }
 
     /** An unknown key is its own text, so that it shows. */
     public String game(String key) {
-        return lookUp(game, key);
+        return lookUp(gameTexts(), key);
+    }
+
+    /** Waits for them if they are still being read, and fails as reading them failed. */
+    private ResourceBundle gameTexts() {
+        boolean interrupted = false;
+        try {
+            while (true) {
+                try {
+                    return game.get();
+                } catch (InterruptedException again) {
+                    interrupted = true;
+                }
+            }
+        } catch (ExecutionException failed) {
+            Throwable cause = failed.getCause();
+            if (cause instanceof RuntimeException runtime) {
+                throw runtime;
+            }
+            if (cause instanceof Error error) {
+                throw error;
+            }
+            throw new IllegalStateException(cause);
+        } finally {
+            if (interrupted) {
+                Thread.currentThread().interrupt();
+            }
+        }
+    }
+
+    /** The game's texts: no lambda, whose first use would cost the start more than the thread. */
+    private static final class Reading implements Callable<ResourceBundle> {
+        private final Locale locale;
+        private final ClassLoader loader;
+
+        Reading(Locale locale, ClassLoader loader) {
+            this.locale = locale;
+            this.loader = loader;
+        }
+
+        @Override
+        public ResourceBundle call() {
+            return ResourceBundle.getBundle("game", locale, loader, new TolerantControl());
+        }
     }
 
     /** Filled as the game fills its own texts. */
