@@ -10,7 +10,7 @@ build_packages=(
     librsvg2-dev libcairo2-dev libpng-dev zlib1g-dev libstb-dev libmp3lame-dev
     fonts-league-spartan fonts-comic-neue fonts-motoya-l-maruberi fonts-nanum
     fonts-dejavu-extra fonts-droid-fallback fonts-symbola
-    libgtest-dev libgmock-dev libbenchmark-dev junit4
+    libgtest-dev libgmock-dev libbenchmark-dev junit4 xvfb xauth
 )
 
 # Installs those of the given Debian packages that are missing.

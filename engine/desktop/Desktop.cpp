@@ -6,6 +6,7 @@
 #include "engine/desktop/Events.h"
 #include "engine/desktop/SdlRenderer.h"
 #include "engine/desktop/SdlSoundDevice.h"
+#include "engine/desktop/Window.h"
 #include "engine/store/KeyValueStore.h"
 
 #include <sched.h>
@@ -119,6 +120,14 @@ void runFrames(Engine& engine, DesktopBackend& backend, const std::function<void
 } // namespace
 
 int runOnDesktop(const DesktopSettings& settings, const StartHook& hook) {
+    // However the game ends, or fails to start, the driver's loading has ended before the process
+    // can: the window may never have been opened to end it.
+    struct EndsWindowPreparation {
+        EndsWindowPreparation() = default;
+        EndsWindowPreparation(const EndsWindowPreparation&) = delete;
+        EndsWindowPreparation& operator=(const EndsWindowPreparation&) = delete;
+        ~EndsWindowPreparation() { endWindowPreparation(); }
+    } const endsWindowPreparation;
     try {
         DesktopBackend backend(settings);
         Engine engine(backend, settings.engine);

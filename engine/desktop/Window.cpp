@@ -89,7 +89,7 @@ public:
         worker = std::thread([this] { load(); });
     }
 
-    /// The window has the driver: the connection that loaded it goes.
+    /// The window has the driver, or the start has failed: the connection that loaded it goes.
     void end() {
         const std::lock_guard lock(mutex);
         if (worker.joinable())
@@ -97,8 +97,6 @@ public:
         if (display)
             closeDisplay(std::exchange(display, nullptr));
     }
-
-    ~DriverLoading() { end(); }
 
 private:
     template <class Function>
@@ -128,7 +126,10 @@ private:
     int (*closeDisplay)(void*) = nullptr;
 };
 
-DriverLoading driverLoading;
+/// Never destroyed: its thread has ended by the time the process may, as `runOnDesktop` ends it on
+/// every way out. Joined in the process's exit, it would run on in libraries that the exit has
+/// begun to take down, and hang there, or free their memory twice.
+DriverLoading& driverLoading = *new DriverLoading;
 
 /// Whether the bus library would find a session bus without starting a program to look for one.
 bool sessionBusIsAround() {
@@ -187,6 +188,10 @@ void prepareWindow() {
     driverLoading.start();
 }
 
+void endWindowPreparation() {
+    driverLoading.end();
+}
+
 void limitRasteriserThreads() {
     // Measured on a 1280 x 720 frame: more threads spend more time passing work between them than
     // they save, and fewer miss frames.
@@ -225,7 +230,7 @@ Window::Window(Kind kind, const std::string& title, PixelSize frame,
     renderer.reset(SDL_CreateRenderer(window.get(), -1,
                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                                           SDL_RENDERER_PRESENTVSYNC));
-    driverLoading.end();
+    endWindowPreparation();
     if (!renderer)
         fail("cannot draw with OpenGL");
     // Where the driver cannot wait for the display, SDL would wait in its stead, on a timeline of

@@ -18,6 +18,10 @@ struct Releasing {
 template <class T, auto release>
 using Owned = std::unique_ptr<T, Releasing<release>>;
 
+/// Waits for the driver's loading that `prepareWindow` started, if it has not ended, and lets go of
+/// what it held. Comes before the process exits.
+void endWindowPreparation();
+
 /// A window with a GPU context. A frame of fixed size is scaled into it, between bars.
 class Window {
 public:

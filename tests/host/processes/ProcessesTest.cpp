@@ -8,14 +8,21 @@
 #include <netinet/in.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <sstream>
 #include <thread>
 #include <utility>
 
 namespace {
 
 using namespace std::chrono_literals;
+using testing::StartsWith;
 
 bool eventually(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + 100s;
@@ -36,6 +43,19 @@ std::string freePort() {
     getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
     close(probe);
     return std::to_string(ntohs(address.sin_port));
+}
+
+/// The game's command, for the data in `folder`, with those variables set in its environment.
+std::vector<std::string> gameCommand(const std::string& folder,
+                                     const std::vector<std::string>& variables,
+                                     std::vector<std::string> options) {
+    std::vector<std::string> words{"env"};
+    words.insert(words.end(), variables.begin(), variables.end());
+    words.insert(words.end(),
+                 {QUORRIN_JAVA, "-Xss8m", "-Djava.awt.headless=true", "-jar", QUORRIN_JAR, "--lang",
+                  "en", "--size", "480x270", "--data-dir", folder});
+    words.insert(words.end(), options.begin(), options.end());
+    return words;
 }
 
 /// One copy of the game, without a display and with nobody at the controls.
@@ -63,12 +83,9 @@ public:
     }
 
 private:
-    std::vector<std::string> command(std::vector<std::string> words) const {
-        words.insert(words.begin(),
-                     {"env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", QUORRIN_JAVA,
-                      "-Xss8m", "-Djava.awt.headless=true", "-jar", QUORRIN_JAR, "--lang", "en",
-                      "--size", "480x270", "--data-dir", folder.path()});
-        return words;
+    std::vector<std::string> command(std::vector<std::string> options) const {
+        return gameCommand(folder.path(), {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"},
+                           std::move(options));
     }
 
     testing::AssertionResult outcome(bool succeeded) const {
@@ -83,6 +100,57 @@ TEST(Processes, ABadOptionGetsOneLineAndStatusTwo) {
     Copy game({"--edition", "gold"});
     EXPECT_EQ(game.exitStatus(), 2);
     EXPECT_EQ(std::ranges::count(game.output(), '\n'), 1);
+}
+
+/// An X server of its own, for what the game does only on an X display.
+class XDisplay {
+public:
+    /// As in DISPLAY; empty when the server has not started.
+    std::string name() const {
+        std::string number;
+        eventually([&] {
+            // The server writes the number that it chose on a line of its own.
+            std::istringstream lines(server.output());
+            for (std::string line; std::getline(lines, line) && !lines.eof();)
+                if (!line.empty() &&
+                    std::ranges::all_of(line, [](unsigned char c) { return std::isdigit(c) != 0; }))
+                    number = line;
+            return !number.empty();
+        });
+        return number.empty() ? "" : ':' + number;
+    }
+
+private:
+    support::ChildProcess server{
+        {"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"}};
+};
+
+TEST(Processes, AStartThatFailsEndsPromptlyWhateverTheDriversLoadingIsDoing) {
+    // On an X display, the graphics driver loads on a thread of its own from the host's start on.
+    // A save that is a folder fails the start soon after, and the process then exits while that
+    // thread may still be in the driver: that must neither hang nor crash it.
+    const XDisplay display;
+    const std::string name = display.name();
+    ASSERT_FALSE(name.empty());
+    constexpr int rounds = 16;
+    constexpr int copiesAtOnce = 4;
+    for (int round = 0; round < rounds && !HasFailure(); ++round) {
+        std::array<support::TemporaryFolder, copiesAtOnce> folders;
+        std::vector<std::unique_ptr<support::ChildProcess>> copies;
+        for (const support::TemporaryFolder& folder : folders) {
+            std::filesystem::create_directory(folder / "save.db");
+            copies.push_back(std::make_unique<support::ChildProcess>(
+                gameCommand(folder.path(),
+                            {"-u", "SDL_VIDEODRIVER", "-u", "WAYLAND_DISPLAY", "DISPLAY=" + name,
+                             "SDL_AUDIODRIVER=dummy"},
+                            {})));
+        }
+        for (const auto& copy : copies) {
+            EXPECT_EQ(copy->exitStatusWithin(10s), std::optional(EXIT_FAILURE)) << "Its output:\n"
+                                                                                << copy->output();
+            EXPECT_THAT(copy->output(), StartsWith("Quorrin2: cannot open the save"));
+        }
+    }
 }
 
 /// Two copies that have met in the lobby.

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 namespace support {
@@ -34,6 +35,18 @@ ChildProcess::ChildProcess(std::vector<std::string> words, int standardInput) {
 int ChildProcess::exitStatus() {
     int status = 0;
     waitpid(std::exchange(running, 0), &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::optional<int> ChildProcess::exitStatusWithin(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (waitpid(running, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    running = 0;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <chrono>
+#include <optional>
 #include <vector>
 
 namespace support {
@@ -21,6 +23,8 @@ public:
 
     /// Waits for its end. Negative when a signal ended it.
     int exitStatus();
+    /// The same, unless it is still running after `limit`.
+    std::optional<int> exitStatusWithin(std::chrono::milliseconds limit);
     void kill();
 
 private:
