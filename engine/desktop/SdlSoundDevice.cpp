@@ -135,6 +135,26 @@ Owned<Mix_Chunk, freeChunk> decodeWhole(const std::string& path) {
     return decoded;
 }
 
+/// What decoding an MP3 to the sound card's samples takes, as far as its first frames tell: the
+/// frames that its header counts, or that its size makes at its bit rate. Zero when it tells
+/// nothing, such as for a file of another kind.
+std::size_t bytesOnceDecoded(const std::string& path) {
+    const Owned<mpg123_handle, mpg123_delete> decoder(mpg123_new(nullptr, nullptr));
+    long rate = 0;
+    int channels = 0, encoding = 0;
+    if (!decoder || mpg123_param(decoder.get(), MPG123_ADD_FLAGS, MPG123_QUIET, 0) != MPG123_OK ||
+        mpg123_open(decoder.get(), path.c_str()) != MPG123_OK)
+        return 0;
+    const bool known = mpg123_getformat(decoder.get(), &rate, &channels, &encoding) == MPG123_OK;
+    const auto frames = known && rate > 0 ? mpg123_length(decoder.get()) : 0;
+    mpg123_close(decoder.get());
+    if (frames <= 0)
+        return 0;
+    return static_cast<std::size_t>(static_cast<double>(frames) * sampleRate /
+                                    static_cast<double>(rate)) *
+           stereo * sizeof(Sint16);
+}
+
 /// Decodes a piece a little at a time, letting go of each part as soon as it is heard, which tells
 /// whether it is damaged without holding the whole of a long piece at once.
 void hearThrough(const std::string& path) {
@@ -232,10 +252,19 @@ void SdlSoundDevice::freeMusic(Mix_Music* stream) {
 
 // Effects
 
+void SdlSoundDevice::checkBudget(std::size_t bytes) const {
+    if (effectBytes + bytes > decodedEffectBudget)
+        throw AssetError("the effects in memory would take more than " +
+                         std::to_string(decodedEffectBudget >> 20) + " MiB");
+}
+
 void SdlSoundDevice::decode(Decoding& decoding, const std::string& path, bool inBackground) {
     std::call_once(decoding.once, [&] {
         try {
+            // Before the decoding, as far as the file tells, and after it, as it has turned out.
+            checkBudget(bytesOnceDecoded(path));
             const Owned<Mix_Chunk, freeChunk> chunk = decodeWhole(path);
+            checkBudget(chunk->alen);
             const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
             const std::size_t count = chunk->alen / sizeof(Sint16) / stereo * stereo;
             bool mono = true;
@@ -246,6 +275,7 @@ void SdlSoundDevice::decode(Decoding& decoding, const std::string& path, bool in
             effect->samples.reserve(count / static_cast<std::size_t>(effect->channels));
             for (std::size_t sample = 0; sample < count; sample += mono ? stereo : 1)
                 effect->samples.push_back(samples[sample]);
+            effectBytes += effect->samples.size() * sizeof(Sint16);
             decoding.effect = std::move(effect);
         } catch (const AssetError& error) {
             decoding.failure = error.what();

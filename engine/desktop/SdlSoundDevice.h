@@ -8,6 +8,7 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -16,6 +17,10 @@
 #include <vector>
 
 namespace engine {
+
+/// Twice what all the game's effects take together once decoded. An effect whose decoding would
+/// take the effects in memory past it is refused, and silent.
+inline constexpr std::size_t decodedEffectBudget = std::size_t{32} << 20;
 
 /// Mixes effects on a fixed set of channels, and streams one looping piece beside them.
 /// On a machine without a sound device it does nothing.
@@ -99,7 +104,9 @@ private:
     bool needed();
     /// On the device's thread, once it may open.
     void inBackground(std::function<void()> work);
-    static void decode(Decoding& decoding, const std::string& path, bool inBackground);
+    void decode(Decoding& decoding, const std::string& path, bool inBackground);
+    /// Throws `AssetError` when the effects kept and `bytes` more would be over the budget.
+    void checkBudget(std::size_t bytes) const;
     const Effect* effect(const std::string& path);
     void playEffect(SoundId id, const std::string& path, float volume);
     void playMusic(SoundId id, const std::string& path, float volume);
@@ -122,6 +129,8 @@ private:
     /// The game thread's: what the device's thread is to do once the device may open.
     std::optional<std::vector<std::function<void()>>> held;
     StringMap<std::shared_ptr<Decoding>> effects; ///< The game thread's.
+    /// The bytes of the effects decoded and kept. Any thread.
+    std::atomic<std::size_t> effectBytes = 0;
 
     std::mutex voicesMutex;
     std::array<Voice, channelCount> voices;

@@ -1,3 +1,4 @@
+#include "engine/core/Errors.h"
 #include "engine/desktop/SdlSoundDevice.h"
 #include "tests/support/engine/EngineHarness.h"
 #include "tests/support/engine/LogCapture.h"
@@ -6,6 +7,7 @@
 #include "tools/bake/sound/Score.h"
 
 #include <gmock/gmock.h>
+#include <lame/lame.h>
 
 #include <algorithm>
 #include <chrono>
@@ -15,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -464,6 +467,87 @@ TEST(MusicDeathTest, APieceIsHeardThroughOnceBeforeItPlaysAndOneThatIsDamagedSta
                 "^damaged.mp3: 1 of 1, silent\ncut.mp3: 1 of 1, silent\n"
                 "noise.mp3: 1 of 1, silent\nempty.mp3: 1 of 1, silent\n"
                 "whole.mp3: 0 of 0, plays\nagain: 0, plays\n$");
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+/// A tone of that many seconds, in one channel, coded quickly and small.
+std::string longEffect(int seconds) {
+    const std::unique_ptr<lame_global_flags, decltype(&lame_close)> owner(lame_init(), lame_close);
+    lame_global_flags* encoder = owner.get();
+    lame_set_in_samplerate(encoder, 44100);
+    lame_set_out_samplerate(encoder, 44100);
+    lame_set_num_channels(encoder, 1);
+    lame_set_mode(encoder, MONO);
+    lame_set_brate(encoder, 32);
+    lame_set_quality(encoder, 9);
+    EXPECT_GE(lame_init_params(encoder), 0);
+    std::vector<short> tone(aSecond);
+    for (std::size_t sample = 0; sample < tone.size(); ++sample)
+        tone[sample] = static_cast<short>(8000 * std::sin(0.05 * double(sample)));
+    std::string coded;
+    std::vector<unsigned char> bytes(2 * aSecond);
+    for (int second = 0; second < seconds; ++second) {
+        const int made =
+            lame_encode_buffer(encoder, tone.data(), tone.data(), static_cast<int>(tone.size()),
+                               bytes.data(), static_cast<int>(bytes.size()));
+        coded.append(reinterpret_cast<const char*>(bytes.data()), static_cast<std::size_t>(made));
+    }
+    const int made = lame_encode_flush(encoder, bytes.data(), static_cast<int>(bytes.size()));
+    coded.append(reinterpret_cast<const char*>(bytes.data()), static_cast<std::size_t>(made));
+    return coded;
+}
+
+/// The most memory that the process has taken so far.
+std::size_t peakMebibytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::stoul(line.substr(6)) >> 10;
+    return 0;
+}
+
+/// Preloads each effect in turn and then plays it, and tells what was logged of it, as the audio
+/// engine would log it, and whether the memory grew past the budget.
+[[noreturn]] void playLongEffects(const support::TemporaryFolder& folder) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    support::LogCapture log;
+    const std::size_t before = peakMebibytes();
+    {
+        SdlSoundDevice device;
+        device.open();
+        const std::string shot = support::bakedAssets() + "/sfx/shotgun1.mp3";
+        for (const std::string& file : {folder / "long.mp3", folder / "long2.mp3", shot}) {
+            device.preload(file);
+            try {
+                device.play(1, file, false, 1);
+            } catch (const AssetError& error) {
+                std::fprintf(stderr, "%s: %s\n", std::filesystem::path(file).filename().c_str(),
+                             error.what());
+            }
+            for (const std::string& line : log.takeWarnings())
+                std::fprintf(stderr, "%s\n", line.c_str());
+        }
+    }
+    std::fprintf(stderr, "grew %s the budget\n",
+                 peakMebibytes() - before < decodedEffectBudget >> 20 ? "within" : "past");
+    std::_Exit(EXIT_SUCCESS);
+}
+
+TEST(EffectsDeathTest, AnEffectOverTheBudgetIsNamedInOneLineAndSilentAndTheOthersPlay) {
+    const support::TemporaryFolder folder;
+    // Each far over what the budget holds of a single channel, as the device keeps it.
+    const std::string coded = longEffect(400);
+    folder.write("long.mp3", coded);
+    folder.write("long2.mp3", coded);
+    EXPECT_EXIT(playLongEffects(folder), testing::ExitedWithCode(EXIT_SUCCESS),
+                "^long.mp3: the effects in memory would take more than 32 MiB\n"
+                "long2.mp3: the effects in memory would take more than 32 MiB\n"
+                "grew within the budget\n$");
 }
 
 } // namespace
