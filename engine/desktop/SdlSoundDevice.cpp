@@ -333,6 +333,7 @@ void SdlSoundDevice::mixEffects(void* device, Uint8* stream, int bytes) {
 /// Each channel in turn, as the mixer adds its own: with its volume and its limits, so that a
 /// mono effect is heard as it would be from both channels.
 void SdlSoundDevice::mix(Sint16* stream, std::size_t frames) {
+    riseMusic(stream, frames);
     constexpr std::size_t spreadFrames = 256;
     std::array<Sint16, stereo * spreadFrames> spread{};
     const std::lock_guard lock(voicesMutex);
@@ -358,6 +359,24 @@ void SdlSoundDevice::mix(Sint16* stream, std::size_t frames) {
         }
         if (voice.frame >= effect.frames())
             voice.effect = nullptr;
+    }
+}
+
+void SdlSoundDevice::riseMusic(Sint16* stream, std::size_t frames) {
+    if (musicStarting.exchange(false)) {
+        musicRisen = 0;
+        musicAwaited = true;
+    }
+    for (std::size_t frame = 0; frame < frames && musicRisen < musicRiseFrames; ++frame) {
+        Sint16* const samples = stream + stereo * frame;
+        // The mixer's own channels play nothing: before the piece, there is silence.
+        if (musicAwaited && samples[0] == 0 && samples[1] == 0)
+            continue;
+        musicAwaited = false;
+        ++musicRisen;
+        for (int channel = 0; channel < stereo; ++channel)
+            samples[channel] = static_cast<Sint16>(samples[channel] * static_cast<int>(musicRisen) /
+                                                   static_cast<int>(musicRiseFrames + 1));
     }
 }
 
@@ -409,6 +428,7 @@ void SdlSoundDevice::startMusic() {
     const Mixer& mix = mixer();
     music.stream.reset(mix.loadMusic(music.path.c_str()));
     mix.volumeMusic(music.volume);
+    musicStarting = music.stream != nullptr;
     if (music.stream && mix.playMusic(music.stream.get(), forEver) != 0)
         music.stream = nullptr;
     if (music.stream && music.paused)

@@ -47,6 +47,10 @@ public:
         WhenAsked,
     };
 
+    /// A piece rises from silence over its first 10 ms, as an effect does over its attack, rather
+    /// than starting at its first sample's full level, which ticks.
+    static constexpr std::size_t musicRiseFrames = 441;
+
     void open(Opening when = Opening::Now);
     /// Once the device may open, if it waits. The game thread's, as are the others.
     void startOpening();
@@ -120,6 +124,8 @@ private:
     /// Adds the effects to what the mixer has made of the music. On the sound card's thread.
     static void mixEffects(void* device, Uint8* stream, int bytes);
     void mix(Sint16* stream, std::size_t frames);
+    /// What the mixer has made of the music alone, in the frames of a piece's rise.
+    void riseMusic(Sint16* stream, std::size_t frames);
 
     std::once_flag opening;
     /// Whether `open` has been called. Its thread asks this rather than `decoder`, which the game
@@ -139,6 +145,10 @@ private:
     Music music;
     /// Empty while a piece is heard through; then what was wrong with it, if anything.
     std::unordered_map<std::string, std::optional<std::string>> checkedMusic;
+    /// Set as a piece is started; the sound card's thread then lets it rise from its first sound.
+    std::atomic<bool> musicStarting = false;
+    std::size_t musicRisen = musicRiseFrames; ///< The sound card's thread's.
+    bool musicAwaited = false;                ///< The same: the rise waits for the first sound.
 
     /// Ends first, so that no decoding outlives the mixer.
     std::optional<WorkerPool> decoder;

@@ -184,9 +184,11 @@ TEST(MusicDeathTest, EachPieceLoopsSampleExactlyItsBarsLongWithoutASeam) {
         const std::size_t loop = 2 * length; // in samples
         ASSERT_GE(hearing.heard.size(), hearing.start + 2 * loop + 2 * aSecond);
 
-        // Every loop is the same to the sample, and exactly the piece's bars long.
+        // Every loop is the same to the sample, and exactly the piece's bars long, but for the
+        // first one's rise from silence.
         std::size_t differences = 0;
-        for (std::size_t sample = 0; sample < loop + 2 * aSecond; ++sample)
+        for (std::size_t sample = 2 * SdlSoundDevice::musicRiseFrames; sample < loop + 2 * aSecond;
+             ++sample)
             differences += hearing.heardAt(sample + loop) != hearing.heardAt(sample);
         EXPECT_EQ(differences, 0u);
 
@@ -214,6 +216,32 @@ TEST(MusicDeathTest, EachPieceLoopsSampleExactlyItsBarsLongWithoutASeam) {
         const auto error = [&](std::size_t line) { return hearing.error(line, line + aWhile); };
         EXPECT_LT(error(loop), 1.5 * usual(error));
     }
+}
+
+TEST(MusicDeathTest, APieceRisesFromSilenceWithoutAStep) {
+    const support::TemporaryFolder folder;
+    const std::string heardFile = folder / "heard.raw";
+    EXPECT_EXIT(hearLoops("title", heardFile, aSecond), testing::ExitedWithCode(EXIT_SUCCESS), "");
+    const std::vector<std::int16_t> heard = readSamples(heardFile);
+    const auto first = static_cast<std::size_t>(
+        std::ranges::find_if(heard, [](std::int16_t sample) { return sample != 0; }) -
+        heard.begin());
+    const std::size_t rise = 2 * SdlSoundDevice::musicRiseFrames; // in samples
+    ASSERT_GT(heard.size(), first + 3 * rise);
+    const auto largestStep = [&](std::size_t from, std::size_t to) {
+        int largest = 0;
+        for (std::size_t sample = from; sample < to; ++sample)
+            largest = std::max(largest, std::abs(heard[sample] - heard[sample - 2]));
+        return largest;
+    };
+    // The piece's first sample is about -25 dBFS; from silence, its first frame is at most -60,
+    // and no step of the rise is larger than those of the piece at its full level after it.
+    const std::size_t firstFrame = first & ~std::size_t(1);
+    EXPECT_LE(std::abs(heard[firstFrame]), 32);
+    EXPECT_LE(std::abs(heard[firstFrame + 1]), 32);
+    EXPECT_LE(largestStep(firstFrame + 2, firstFrame + rise),
+              largestStep(firstFrame + rise, firstFrame + 2 * rise));
+    EXPECT_GT(largestStep(firstFrame + rise, firstFrame + 2 * rise), 32);
 }
 
 } // namespace
@@ -405,8 +433,10 @@ TEST(EffectsDeathTest, KeptInTheirChannelsSoundToTheSampleAsOnTheMixersOwnChanne
     const std::vector<std::int16_t> now = burstHeard(folder, "device");
     ASSERT_EQ(before.size(), comparedSamples);
     ASSERT_EQ(now.size(), comparedSamples);
+    // On the device, the music that starts with the burst rises from silence first.
     std::size_t differences = 0;
-    for (std::size_t sample = 0; sample < comparedSamples; ++sample)
+    for (std::size_t sample = 2 * SdlSoundDevice::musicRiseFrames; sample < comparedSamples;
+         ++sample)
         differences += now[sample] != before[sample];
     EXPECT_EQ(differences, 0u);
     // The sum clips, so that the limits were met in the same order too.
