@@ -7,7 +7,7 @@ build_packages=(
     libsdl2-dev libsdl2-mixer-dev libmpg123-dev libsqlite3-dev libfreetype-dev
     nlohmann-json3-dev libpugixml-dev libutfcpp-dev
     libgl1 libegl1 libgles2 libgl1-mesa-dri
-    librsvg2-dev libcairo2-dev libpng-dev zlib1g-dev libstb-dev libmp3lame-dev
+    librsvg2-dev libfontconfig-dev libcairo2-dev libpng-dev zlib1g-dev libstb-dev libmp3lame-dev
     fonts-league-spartan fonts-comic-neue fonts-motoya-l-maruberi fonts-nanum
     fonts-dejavu-extra fonts-droid-fallback fonts-symbola
     libgtest-dev libgmock-dev libbenchmark-dev junit4 xvfb xauth

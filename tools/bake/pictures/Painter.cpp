@@ -3,12 +3,15 @@
 #include "tools/bake/core/Packing.h"
 #include "tools/bake/core/Resolution.h"
 
+#include <fontconfig/fontconfig.h>
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <memory>
+#include <mutex>
+#include <regex>
 
 namespace bake {
 namespace {
@@ -115,7 +118,60 @@ Canvas fitting(const Canvas& ink, const Canvas& canvas, double margin) {
     return {ink.centreX() - width / 2, ink.centreY() - height / 2, width, height};
 }
 
+/// Whether the family that the painter's font system chooses for that name is the one named.
+bool isInstalled(const std::string& family) {
+    static std::mutex oneAtATime; // The default configuration is loaded on first use.
+    const std::scoped_lock lock(oneAtATime);
+    const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(),
+                                                                          FcPatternDestroy);
+    const auto* name = reinterpret_cast<const FcChar8*>(family.c_str());
+    FcPatternAddString(pattern.get(), FC_FAMILY, name);
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> match(
+        FcFontMatch(nullptr, pattern.get(), &result), FcPatternDestroy);
+    FcChar8* chosen = nullptr;
+    for (int index = 0;
+         match && FcPatternGetString(match.get(), FC_FAMILY, index, &chosen) == FcResultMatch;
+         ++index)
+        if (FcStrCmpIgnoreCase(chosen, name) == 0)
+            return true;
+    return false;
+}
+
 } // namespace
+
+void requireFontsOf(const Source& source) {
+    // A property of a style sheet or of a style attribute, or an attribute of its own.
+    static const std::regex declaration(R"re(font-family\s*(?::([^;}<>\n]*)|=\s*"([^"]*)"))re");
+    constexpr std::array<std::string_view, 7> generic{
+        "serif", "sans-serif", "monospace", "cursive", "fantasy", "system-ui", "inherit"};
+    for (auto found = std::sregex_iterator(source.text.begin(), source.text.end(), declaration);
+         found != std::sregex_iterator(); ++found) {
+        const std::string list = (*found)[1].matched ? (*found)[1].str() : (*found)[2].str();
+        // Families, each in quotes or not, apart by commas, up to where the attribute ends.
+        for (std::size_t at = 0; at < list.size();) {
+            at = list.find_first_not_of(" \t", at);
+            if (at == std::string::npos)
+                break;
+            const char quote = list[at] == '"' || list[at] == '\'' ? list[at] : '\0';
+            const std::size_t from = quote ? at + 1 : at;
+            const std::size_t to = std::min(
+                list.find_first_of(quote ? std::string(1, quote) : std::string(",\"'"), from),
+                list.size());
+            std::string name = list.substr(from, to - from);
+            name.erase(name.find_last_not_of(" \t") + 1);
+            if (!name.empty() && std::ranges::count(generic, name) == 0 && !isInstalled(name))
+                throw BakeError(source.placeOf(static_cast<std::size_t>(found->position())),
+                                "the font \"" + name + "\" is not installed");
+            at = list.find_first_not_of(" \t", quote ? to + 1 : to);
+            if (at == std::string::npos || list[at] != ',')
+                break;
+            ++at;
+        }
+    }
+}
 
 Painting paint(const Drawing& drawing) {
     const Canvas canvas = drawing.canvas ? *drawing.canvas : hugging(inkOf(drawing));

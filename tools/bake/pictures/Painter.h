@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/bake/core/Bitmap.h"
+#include "tools/bake/core/Source.h"
 #include "tools/bake/pictures/Sheets.h"
 
 namespace bake {
@@ -11,5 +12,9 @@ struct Painting {
 };
 
 Painting paint(const Drawing& drawing);
+
+/// Throws `BakeError` at the first family of fonts that the styles or attributes of the source
+/// name and that the system lacks: the painter would letter with another one instead, unasked.
+void requireFontsOf(const Source& source);
 
 } // namespace bake

@@ -133,7 +133,12 @@ Fingerprint PictureIndex::fingerprint() const {
 
 PictureIndex bakePictures(Oven& oven) {
     std::vector<SheetPointer> sheets;
-    for (Sheet& read : readSheets(oven.sources("", ".svg"), oven.source("pictures/ink.css").text)) {
+    const std::vector<Source> sources = oven.sources("", ".svg");
+    const Source style = oven.source("pictures/ink.css");
+    // Even where nothing is to be painted again: the pages would not be made the same.
+    requireFontsOf(style);
+    std::ranges::for_each(sources, requireFontsOf);
+    for (Sheet& read : readSheets(sources, style.text)) {
         const auto sheet = sheets.emplace_back(std::make_shared<Sheet>(std::move(read)));
         oven.add(sheet->path, sheet->fingerprint(),
                  [sheet](Outputs& outputs) { paintSheet(*sheet, outputs); });
