@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
-#include <sys/mman.h>
+#include "engine/system/System.h"
+
 #include <unistd.h>
 #include <utf8.h>
 
@@ -18,6 +19,11 @@ constexpr std::array prefixes{"", "warning: ", "error: "}; ///< By level.
 
 std::mutex sinkMutex;
 LogSink currentSink;
+/// Where the log goes without a sink: the standard error, or what it was while that is set aside.
+int logDescriptor = STDERR_FILENO;
+
+/// One aside at a time: the standard error is the whole process's.
+std::mutex asideMutex;
 
 constexpr char replacement = '?';
 
@@ -63,8 +69,10 @@ std::string printable(std::string_view text) {
     const std::lock_guard lock(sinkMutex);
     if (currentSink)
         currentSink(level, line);
-    else
+    else if (logDescriptor == STDERR_FILENO)
         std::fprintf(stderr, "%s%s\n", prefixes[static_cast<std::size_t>(level)], line.c_str());
+    else
+        dprintf(logDescriptor, "%s%s\n", prefixes[static_cast<std::size_t>(level)], line.c_str());
 }
 
 } // namespace
@@ -91,28 +99,37 @@ void error(const char* format, ...) {
 }
 
 std::string setStandardErrorAside(const std::function<void()>& work) {
-    const std::lock_guard lock(sinkMutex);
+    const std::lock_guard aside(asideMutex);
     // A file rather than a pipe, which would block a writer that filled it.
-    const int aside = memfd_create("standard error", MFD_CLOEXEC);
+    const int file = system::anonymousFile("standard error");
     const int usual = dup(STDERR_FILENO);
-    if (aside < 0 || usual < 0) {
-        for (const int descriptor : {aside, usual})
+    if (file < 0 || usual < 0) {
+        for (const int descriptor : {file, usual})
             if (descriptor >= 0)
                 close(descriptor);
         work();
         return {};
     }
-    std::fflush(stderr);
-    dup2(aside, STDERR_FILENO);
+    {
+        // The log goes on meanwhile, to where the standard error went before.
+        const std::lock_guard lock(sinkMutex);
+        std::fflush(stderr);
+        dup2(file, STDERR_FILENO);
+        logDescriptor = usual;
+    }
     work();
-    std::fflush(stderr);
-    dup2(usual, STDERR_FILENO);
+    {
+        const std::lock_guard lock(sinkMutex);
+        std::fflush(stderr);
+        dup2(usual, STDERR_FILENO);
+        logDescriptor = STDERR_FILENO;
+    }
     close(usual);
 
-    std::string text(static_cast<std::size_t>(lseek(aside, 0, SEEK_END)), '\0');
-    const ssize_t read = pread(aside, text.data(), text.size(), 0);
+    std::string text(static_cast<std::size_t>(lseek(file, 0, SEEK_END)), '\0');
+    const ssize_t read = pread(file, text.data(), text.size(), 0);
     text.resize(read > 0 ? static_cast<std::size_t>(read) : 0);
-    close(aside);
+    close(file);
     return text;
 }
 

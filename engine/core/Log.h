@@ -20,8 +20,9 @@ namespace engine {
 enum class LogLevel { Debug, Warning, Error };
 using LogSink = std::function<void(LogLevel, std::string_view line)>;
 
-/// Runs `work`, which must not log, while what it writes to the standard error goes aside, and
-/// gives that text. For libraries that talk there of their own accord; the log waits meanwhile.
+/// Runs `work` while what it writes to the standard error goes aside, and gives that text. For
+/// libraries that talk there of their own accord. The log goes on meanwhile, from any thread, to
+/// where the standard error went before; one aside waits for another.
 std::string setStandardErrorAside(const std::function<void()>& work);
 
 /// Redirects the log; an empty sink restores the standard error. The sink is never called from two

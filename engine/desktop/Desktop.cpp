@@ -8,12 +8,8 @@
 #include "engine/desktop/SdlSoundDevice.h"
 #include "engine/desktop/Window.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/system/System.h"
 
-#include <sched.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -60,37 +56,6 @@ private:
     SdlSoundDevice sounds;
 };
 
-/// How the kernel takes a thread's scheduling attributes: its own layout, which the C library does
-/// not declare.
-struct SchedulingAttributes {
-    std::uint32_t size = sizeof(SchedulingAttributes);
-    std::uint32_t policy = 0;
-    std::uint64_t flags = 0;
-    std::int32_t nice = 0;
-    std::uint32_t priority = 0;
-    std::uint64_t runtime = 0; ///< For a thread of the ordinary policy, the length of its turns.
-    std::uint64_t deadline = 0;
-    std::uint64_t period = 0;
-};
-
-/// The thread that shows the frames asks for short turns on the processor. Woken while another
-/// thread has the processor, it then takes it at once, where it would wait for that thread's turn
-/// to end, on a busy machine a few milliseconds, and show its frame late. Its share of the
-/// processor stays as it was, and kernels that do not know the request leave the turns as they
-/// were.
-void askForShortTurns() {
-    constexpr std::uint64_t shortestTurnNanoseconds = 100'000;
-    constexpr std::uint64_t resetOnFork = 0x01;
-    SchedulingAttributes attributes;
-    if (syscall(SYS_sched_getattr, 0, &attributes, sizeof attributes, 0) != 0 ||
-        attributes.policy != SCHED_OTHER)
-        return;
-    attributes.size = sizeof attributes;
-    attributes.flags &= resetOnFork;
-    attributes.runtime = shortestTurnNanoseconds;
-    syscall(SYS_sched_setattr, 0, &attributes, 0);
-}
-
 /// A frame is drawn as soon as its steps have been taken, and shown when the next is due, so that
 /// frames come at even intervals however long each takes to draw. The first is shown at once, and
 /// the intervals are counted from when it began to be shown.
@@ -99,7 +64,9 @@ void askForShortTurns() {
 /// second as well: the second has the least time of all to be drawn in, as its interval began
 /// before the first had been shown, and the host's start took about 2.4 ms of it.
 void runFrames(Engine& engine, DesktopBackend& backend, const std::function<void()>& onFirstFrame) {
-    askForShortTurns();
+    // Woken for a frame while another thread has the processor, it takes it at once, where it
+    // would wait, on a busy machine a few milliseconds, and show the frame late.
+    system::askForShortTurns();
     engine.runFrame();
     FramePacer pacer(engine.monotonicTime(), engine.frameInterval());
     backend.showFrame();

@@ -5,8 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteSheet.h"
-
-#include <malloc.h>
+#include "engine/system/System.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -87,7 +86,7 @@ void Assets::afterFrame(const DrawList& drawn) {
     // The allocator keeps what is freed among what it still holds, such as the smaller pictures
     // and what a scene left behind, for itself; this gives it back, in a tenth of a millisecond.
     if (std::exchange(letGoneSinceTrim, false))
-        malloc_trim(0);
+        system::giveBackFreeHeap();
 }
 
 void Assets::addSpriteSheet(std::string_view file) {

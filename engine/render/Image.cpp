@@ -3,6 +3,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/render/ReadyForm.h"
+#include "engine/system/System.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -51,7 +52,7 @@ private:
             mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (memory == MAP_FAILED)
             throw std::bad_alloc();
-        madvise(memory, bytes, MADV_HUGEPAGE);
+        system::preferLargePages(memory, bytes);
         return memory;
     }
 
@@ -184,7 +185,7 @@ void PictureFile::copiedAbove(int row) const {
     // Whole pages only: the one that the next row starts in is still to be copied.
     const std::size_t copied = bytes / pageBytes * pageBytes;
     if (copied > mappedBytesGone) {
-        madvise(start + mappedBytesGone, copied - mappedBytesGone, MADV_DONTNEED);
+        system::dropPages(start + mappedBytesGone, copied - mappedBytesGone);
         mappedBytesGone = copied;
     }
 }
@@ -224,7 +225,7 @@ bool PictureFile::map(const std::string& readyPath, PixelSize expected, bool gre
             }
             // Read ahead from the disk, but only into the system's cache: the pages are mapped a
             // few at a time, as they are copied, and go again once copied.
-            madvise(start, bytes, MADV_WILLNEED);
+            system::readAhead(start, bytes);
             mapping = {start,
                        [bytes](const void* pages) { munmap(const_cast<void*>(pages), bytes); }};
             pixelSize = expected;

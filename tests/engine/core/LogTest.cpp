@@ -3,6 +3,11 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <cstdio>
+#include <future>
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -29,6 +34,31 @@ TEST(Log, ALineIsPrintableUtf8WhateverTheFileGaveIt) {
         warn("%s", given.c_str());
         EXPECT_THAT(log.takeWarnings(), ElementsAre(logged));
     }
+}
+
+/// While the standard error is aside, another thread logs; the work waits a while for it.
+bool loggedDuringAside(std::string& aside) {
+    bool logged = false;
+    std::future<void> logging; // Waited for once the aside is over, should it never have been.
+    aside = setStandardErrorAside([&] {
+        std::fputs("the library's\n", stderr);
+        logging = std::async(std::launch::async, [] { warn("the game's"); });
+        logged = logging.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    });
+    return logged;
+}
+
+TEST(Log, GoesOnWhileTheStandardErrorIsAsideAndStaysOutOfIt) {
+    std::string aside;
+    {
+        support::LogCapture log;
+        EXPECT_TRUE(loggedDuringAside(aside));
+        EXPECT_THAT(log.takeWarnings(), ElementsAre("the game's"));
+    }
+    EXPECT_EQ(aside, "the library's\n");
+    // Without a sink, the line goes to the standard error as it was, not into the aside.
+    EXPECT_TRUE(loggedDuringAside(aside));
+    EXPECT_EQ(aside, "the library's\n");
 }
 
 } // namespace
