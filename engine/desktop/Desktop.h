@@ -25,11 +25,6 @@ int runOnDesktop(const DesktopSettings& settings, const StartHook& hook);
 /// caller spends on other things meanwhile; calls after the first do nothing.
 void prepareWindow();
 
-/// Without a GPU, the window is drawn by a software rasteriser, which would take a thread for
-/// every core. Unless the user has set their number, it gets as many as keep the game at 60 Hz.
-/// Comes before the window and its preparation.
-void limitRasteriserThreads();
-
 /// The desktop's renderer without a window or a display, for taking pictures.
 /// Throws `StartupError`.
 std::unique_ptr<Renderer> makeOffscreenRenderer();

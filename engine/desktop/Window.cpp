@@ -2,10 +2,9 @@
 
 #include "engine/core/Errors.h"
 #include "engine/desktop/Desktop.h"
+#include "engine/system/System.h"
 
 #include <dlfcn.h>
-#include <malloc.h>
-#include <unistd.h>
 
 #include <cstdlib>
 
@@ -15,7 +14,6 @@
 #include <string_view>
 #include <thread>
 #include <utility>
-#include <vector>
 
 namespace engine {
 namespace {
@@ -50,8 +48,8 @@ const char* videoDrivers(Window::Kind kind) {
 /// a page that has been let go for the next. Blocks of a MiB or more are mapped each for itself,
 /// so that their memory goes back as soon as they are freed.
 void giveBackLargeBlocks() {
-    constexpr int largeBlock = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, largeBlock);
+    constexpr std::size_t largeBlock = 1 << 20;
+    system::mapBlocksApartFrom(largeBlock);
 }
 
 /// The thread that opens the window is not the process's first, and the allocator grows the heap of
@@ -131,73 +129,14 @@ private:
 /// begun to take down, and hang there, or free their memory twice.
 DriverLoading& driverLoading = *new DriverLoading;
 
-/// Whether the bus library would find a session bus without starting a program to look for one.
-bool sessionBusIsAround() {
-    if (SDL_getenv("DBUS_SESSION_BUS_ADDRESS"))
-        return true;
-    const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
-    return runtime && access((std::string(runtime) + "/bus").c_str(), F_OK) == 0;
-}
-
-/// What the video system's start would read from the environment and need not. Only that start
-/// goes without: what the game starts later, a browser say, gets the user's environment.
-class UnneededAtVideoStart {
-public:
-    void leaveOut() {
-        const std::lock_guard lock(mutex);
-        // The game reads keys, not typed text, so the input method that the window's display
-        // opens needs no compose sequences; reading the locale's table of them takes longer than
-        // all the rest of its opening.
-        leave("XCOMPOSEFILE", "/dev/null");
-        // Without a session bus, the bus library would look for one by starting a program, which
-        // forks the whole Java VM. A bus serves SDL for the input method, which the game does not
-        // read, for holding off the screen saver, which the window also does by itself, and for
-        // raising the sound thread's priority, which it also asks of the system directly.
-        if (!sessionBusIsAround())
-            leave("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    }
-
-    void putBack() {
-        const std::lock_guard lock(mutex);
-        // The last first, so that taking one out moves no other variable under a reader.
-        for (auto variable = left.rbegin(); variable != left.rend(); ++variable)
-            unsetenv(*variable);
-        left.clear();
-    }
-
-private:
-    // Set before the driver's thread starts, and last, so that taking it out again moves no
-    // other variable under a reader.
-    void leave(const char* variable, const char* value) {
-        if (!SDL_getenv(variable) && setenv(variable, value, 0) == 0)
-            left.push_back(variable);
-    }
-
-    std::mutex mutex;
-    std::vector<const char*> left;
-};
-
-UnneededAtVideoStart unneededAtVideoStart;
-
 } // namespace
 
 void prepareWindow() {
-    limitRasteriserThreads(); // Before the driver starts.
-    if (opensOnX())
-        unneededAtVideoStart.leaveOut();
     driverLoading.start();
 }
 
 void endWindowPreparation() {
     driverLoading.end();
-}
-
-void limitRasteriserThreads() {
-    // Measured on a 1280 x 720 frame: more threads spend more time passing work between them than
-    // they save, and fewer miss frames.
-    constexpr auto enough = "3";
-    constexpr int keepTheUsers = 0;
-    SDL_setenv("LP_NUM_THREADS", enough, keepTheUsers);
 }
 
 Window::VideoSystem::VideoSystem(Kind kind) {
@@ -211,9 +150,7 @@ Window::VideoSystem::VideoSystem(Kind kind) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // A finger must not count twice.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    const int failed = SDL_InitSubSystem(SDL_INIT_VIDEO);
-    unneededAtVideoStart.putBack();
-    if (failed != 0)
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         fail("there is no display to open a window on");
 }
 

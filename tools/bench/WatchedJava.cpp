@@ -31,12 +31,14 @@ std::string shaderCacheAsThePlayerHasIt() {
 
 } // namespace
 
-WatchedJava::WatchedJava(const std::vector<std::string>& arguments) {
+WatchedJava::WatchedJava(const std::vector<std::string>& arguments, Launch launch) {
     constexpr auto probe = "LD_PRELOAD=" QUORRIN_BUILD "/libframe_probe.so";
     constexpr auto javaOptions = "@" QUORRIN_SOURCE "/host/java.options";
-    std::vector<std::string> words{"env",        shaderCacheAsThePlayerHasIt(),
-                                   probe,        "SDL_AUDIODRIVER=dummy",
-                                   QUORRIN_JAVA, javaOptions};
+    std::vector<std::string> words{"env", shaderCacheAsThePlayerHasIt(), probe,
+                                   "SDL_AUDIODRIVER=dummy"};
+    if (launch == Launch::AsTheGame)
+        words.emplace_back(QUORRIN_SOURCE "/host/environment");
+    words.insert(words.end(), {QUORRIN_JAVA, javaOptions});
     words.insert(words.end(), arguments.begin(), arguments.end());
 
     std::array<int, 2> ends{};

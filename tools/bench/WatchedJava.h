@@ -12,8 +12,11 @@ namespace bench {
 /// for the benchmark's answer.
 class WatchedJava {
 public:
+    /// A bare Java VM, or one in the environment that `scripts/play` gives the game's.
+    enum class Launch { Bare, AsTheGame };
+
     /// Returns when the first frame has been shown.
-    explicit WatchedJava(const std::vector<std::string>& arguments);
+    explicit WatchedJava(const std::vector<std::string>& arguments, Launch launch = Launch::Bare);
     WatchedJava(const WatchedJava&) = delete;
     WatchedJava& operator=(const WatchedJava&) = delete;
     ~WatchedJava();

@@ -25,9 +25,10 @@ std::vector<std::string> gameOn(const support::TemporaryFolder& data) {
     return {archive, "-jar", jar, "--lang", "en", "--data-dir", data.path()};
 }
 
-double millisecondsToFirstFrame(const std::vector<std::string>& arguments) {
+double millisecondsToFirstFrame(const std::vector<std::string>& arguments,
+                                WatchedJava::Launch launch = WatchedJava::Launch::Bare) {
     std::optional<WatchedJava> process;
-    return milliseconds(wallClock, [&] { process.emplace(arguments); });
+    return milliseconds(wallClock, [&] { process.emplace(arguments, launch); });
 }
 
 /// The two take turns, so that both meet the same machine.
@@ -37,7 +38,7 @@ void measureStartUp(Report& report) {
     std::vector<double> game;
     for (int turn = 0; turn < 9; ++turn) {
         floor.push_back(millisecondsToFirstFrame(emptyWindow()));
-        game.push_back(millisecondsToFirstFrame(gameOn(data)));
+        game.push_back(millisecondsToFirstFrame(gameOn(data), WatchedJava::Launch::AsTheGame));
     }
     report.row("a bare Java VM to an empty window's first frame, median", median(floor), "ms");
     report.row("the host to the title's first frame, median", median(game), "ms");
@@ -127,7 +128,7 @@ void measureVisit(Report& report) {
         floor.showFrame();
 
     const support::TemporaryFolder data;
-    WatchedJava game(gameOn(data));
+    WatchedJava game(gameOn(data), WatchedJava::Launch::AsTheGame);
     // From one frame's showing to the next's, as the game saw them: the benchmark's own delays in
     // learning of them, or in answering, are none of the player's. Each frame's input is there
     // before the frame ahead of it has been shown.

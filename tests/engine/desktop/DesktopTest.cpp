@@ -290,24 +290,6 @@ TEST(Desktop, ABandOfAPageHoldsWhatIsDrawnAndTheColumnOnEitherSide) {
     EXPECT_FALSE(drawsAsPage({1878, 2006}, 2048, {100, 200}));
 }
 
-TEST(Desktop, TheSoftwareRasteriserGetsAFewThreadsUnlessTheUserHasSetTheirNumber) {
-    constexpr auto variable = "LP_NUM_THREADS";
-    const char* before = std::getenv(variable);
-    const std::string users = before ? before : "";
-
-    unsetenv(variable);
-    limitRasteriserThreads();
-    EXPECT_STREQ(std::getenv(variable), "3");
-    setenv(variable, "12", 1);
-    limitRasteriserThreads();
-    EXPECT_STREQ(std::getenv(variable), "12");
-
-    if (before)
-        setenv(variable, users.c_str(), 1);
-    else
-        unsetenv(variable);
-}
-
 TEST(DesktopDeathTest, SaysInOneLineThatThereIsNoDisplay) {
     const support::TemporaryFolder folder;
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
