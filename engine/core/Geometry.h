@@ -32,9 +32,9 @@ SineCosine sineAndCosineAs(float degrees);
 
 #if defined(__x86_64__) && defined(__GLIBC__)
 /// The attributes of code built to work out sines with fused multiply-adds, as the library does:
-/// the processor's instructions for them, and no other multiplication and addition fused into one,
-/// since that would round them differently from code built without.
-#define QUORRIN_FUSED_SINES gnu::target("fma,avx2"), gnu::optimize("fp-contract=off")
+/// the processor's instructions for them. No other multiplication and addition is fused into one,
+/// since the whole project is built so.
+#define QUORRIN_FUSED_SINES gnu::target("fma,avx2")
 #endif
 
 namespace sines {
