@@ -40,10 +40,15 @@ void BRScene::checkInternet(float) {
     CrossPlat::internetIsOn();
 }
 
-// Once the player is shot the place is fixed, and the match is the player's to leave.
+// From the shot until the place and the statistics have been written, the answers wait for
+// nothing: leaving then would lose them. Answers to the checks made before the shot apply after.
+
+bool BRScene::isWritingResult() const {
+    return roundOver && !resultShown;
+}
 
 void BRScene::hasConnection() {
-    if (roundOver)
+    if (isWritingResult())
         return;
     if (!connectionMisses)
         brPopulateOptionsVecPart3(0);
@@ -51,7 +56,7 @@ void BRScene::hasConnection() {
 }
 
 void BRScene::doesNotHaveConnection() {
-    if (roundOver)
+    if (isWritingResult())
         return;
     if (!connectionMisses || ++*connectionMisses > toleratedMisses)
         noInternet();

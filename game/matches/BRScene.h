@@ -16,7 +16,7 @@ public:
     bool init() override;
 
     // The host's answers to `checkInternet`. The first decides whether the lobby opens; after it,
-    // two failures in a row end the match.
+    // two failures in a row end the match, also once its result has been written.
     void hasConnection();
     void doesNotHaveConnection();
 
@@ -41,6 +41,7 @@ private:
     // The connection
     void checkInternet(float);
     void noInternet();
+    bool isWritingResult() const;
 
     // The lobby
     void buildLobby();

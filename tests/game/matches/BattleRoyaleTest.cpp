@@ -146,7 +146,7 @@ TEST_F(BattleRoyale, LeavesAtAFirstFailedCheckOrAtTwoInARow) {
     }
 }
 
-TEST_F(BattleRoyale, AnswersThatComeAfterTheShotChangeNothing) {
+TEST_F(BattleRoyale, ALateFailedCheckLeavesOnceThePlaceIsWritten) {
     game.startBattleRoyale();
     host_events::doesNotHaveConnection();
     game.step();
@@ -156,10 +156,20 @@ TEST_F(BattleRoyale, AnswersThatComeAfterTheShotChangeNothing) {
     host_events::doesNotHaveConnection();
     host_events::doesNotHaveConnection();
     game.step(2);
-    EXPECT_FALSE(isInMenu());
+    EXPECT_FALSE(isInMenu()) << "while the place is being written";
     die();
     EXPECT_EQ(saved(SaveKey::battleRoyalesPlayed), 1);
     EXPECT_EQ(game.host.count("showOfflineToast"), 0);
+
+    // The round's own checks may have passed since the first failure.
+    for (int answer = 0; answer < 2; ++answer) {
+        host_events::doesNotHaveConnection();
+        game.step();
+    }
+    game.wait(0.5);
+    EXPECT_TRUE(isInMenu());
+    EXPECT_EQ(game.host.count("showOfflineToast"), 1);
+    EXPECT_EQ(saved(SaveKey::battleRoyalesPlayed), 1);
 }
 
 TEST_F(BattleRoyale, TheTwoKindsOfMatchIgnoreEachOthersEvents) {
