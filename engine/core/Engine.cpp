@@ -163,8 +163,9 @@ void Engine::runOnGameThread(std::function<void()> work) {
     services->handedOver.push(std::move(work));
 }
 
-void Engine::runLatestOnGameThread(const std::string& key, std::function<void()> work) {
-    services->handedOver.pushLatest(key, std::move(work));
+void Engine::runOnGameThread(const std::string& key, std::function<void()> work,
+                             WorkQueue::Join join) {
+    services->handedOver.push(key, std::move(work), join);
 }
 
 void Engine::setCovered(Cover cover, bool covered) {

@@ -5,6 +5,7 @@
 #include "engine/core/Backend.h"
 #include "engine/input/Key.h"
 #include "engine/scene/Ref.h"
+#include "engine/scheduler/WorkQueue.h"
 
 #include <atomic>
 #include <cstddef>
@@ -89,10 +90,11 @@ public:
 
     /// Any thread. Queues `work` for the end of the next step that is not paused.
     void runOnGameThread(std::function<void()> work);
-    /// Any thread. The same, but in place of the work queued under `key` that has not run yet.
-    void runLatestOnGameThread(const std::string& key, std::function<void()> work);
-    /// Work queued beyond this is dropped: far more than a host sends in a day in which the game
-    /// never runs a step.
+    /// Any thread. The same, for work of a kind that `key` names: once the queue is long, `join`
+    /// makes the work of that kind that still waits stand for this too.
+    void runOnGameThread(const std::string& key, std::function<void()> work, WorkQueue::Join join);
+    /// Beyond this many, work of a kind joins the work of its kind that waits: far more than a
+    /// host sends in a day in which the game never runs a step.
     static constexpr std::size_t mostWaitingWork = 10'000;
 
     /// Any thread. The application hears of it at the start of the next frame.

@@ -6,24 +6,24 @@
 
 namespace engine {
 
-void WorkQueue::push(std::function<void()> work) {
+void WorkQueue::push(Work work) {
     const std::lock_guard lock(mutex);
-    if (hasRoom())
-        waiting.push_back(std::move(work));
+    waiting.push_back(std::move(work));
 }
 
-void WorkQueue::pushLatest(const std::string& key, std::function<void()> work) {
+void WorkQueue::push(const std::string& key, Work work, Join join) {
     const std::lock_guard lock(mutex);
-    if (const auto found = latest.find(key); found != latest.end()) {
-        waiting[found->second] = nullptr;
-        ++gaps;
+    const auto [found, isNew] = keyed.try_emplace(key, waiting.size());
+    if (isNew || waiting.size() < lagging) {
         found->second = waiting.size();
         waiting.push_back(std::move(work));
-        closeGaps();
-    } else if (hasRoom()) {
-        latest.emplace(key, waiting.size());
-        waiting.push_back(std::move(work));
+        return;
     }
+    if (!std::exchange(warned, true))
+        warn("More than %zu calls wait for the game thread: until it runs, a call stands in for "
+             "the one of its kind that still waits",
+             lagging);
+    join(waiting[found->second], std::move(work));
 }
 
 void WorkQueue::run() {
@@ -33,41 +33,11 @@ void WorkQueue::run() {
     }
 }
 
-WorkQueue::Work WorkQueue::take() {
+WorkQueue::Pieces WorkQueue::take() {
     const std::lock_guard lock(mutex);
-    latest.clear();
-    gaps = 0;
-    dropping = false;
+    keyed.clear();
+    warned = false;
     return std::move(waiting);
-}
-
-bool WorkQueue::hasRoom() {
-    if (waiting.size() - gaps < limit)
-        return true;
-    if (!std::exchange(dropping, true))
-        warn("More than %zu calls wait for the game thread: those that follow are dropped until "
-             "it runs",
-             limit);
-    return false;
-}
-
-void WorkQueue::closeGaps() {
-    if (gaps * 2 < waiting.size())
-        return;
-    std::vector<std::size_t> moved(waiting.size());
-    std::size_t kept = 0;
-    for (std::size_t place = 0; place < waiting.size(); ++place) {
-        moved[place] = kept;
-        if (!waiting[place])
-            continue;
-        if (kept != place)
-            waiting[kept] = std::move(waiting[place]);
-        ++kept;
-    }
-    waiting.resize(kept);
-    for (auto& [key, place] : latest)
-        place = moved[place];
-    gaps = 0;
 }
 
 } // namespace engine

@@ -10,16 +10,30 @@
 
 namespace engine {
 
-/// Functions that any thread hands in and the game thread runs, in order. At most `most` wait:
-/// what comes beyond that is dropped, with one warning, until the queue runs again.
+/// Functions that any thread hands in and the game thread runs, in order.
+///
+/// Work that a later piece of its kind can stand in for, such as a report that a newer one makes
+/// moot, is handed in under a key. While fewer than `lagging` pieces wait, every piece runs as it
+/// was handed in. From then on a keyed piece joins the piece of its key that still waits, in that
+/// one's place, so that a caller that keeps calling while the game runs no steps fills the queue
+/// only with work that counts. Work without a key always waits its turn.
 class WorkQueue {
 public:
-    explicit WorkQueue(std::size_t most = std::numeric_limits<std::size_t>::max()) : limit(most) {}
+    using Work = std::function<void()>;
+    /// Makes `waiting` stand for itself and for `later`, which came after it.
+    using Join = void (*)(Work& waiting, Work&& later);
 
-    void push(std::function<void()> work);
-    /// Takes the place of the work pushed under `key` that has not run yet, at the end of the
-    /// queue, so that only the latest runs. A new key counts towards the limit.
-    void pushLatest(const std::string& key, std::function<void()> work);
+    explicit WorkQueue(std::size_t lagging = std::numeric_limits<std::size_t>::max())
+        : lagging(lagging) {}
+
+    void push(Work work);
+    void push(const std::string& key, Work work, Join join);
+
+    // The usual ways to join
+    /// The later piece is moot.
+    static void keepFirst(Work& /*waiting*/, Work&& /*later*/) {}
+    /// The piece that waits is moot.
+    static void keepLatest(Work& waiting, Work&& later) { waiting = std::move(later); }
 
     /// What is pushed meanwhile waits for the next run.
     void run();
@@ -27,20 +41,15 @@ public:
     void clear() { take(); }
 
 private:
-    using Work = std::vector<std::function<void()>>;
+    using Pieces = std::vector<Work>;
 
-    Work take();
-    /// False, and a warning the first time, when the queue is full. Needs the lock.
-    bool hasRoom();
-    /// Closes up the places that replaced work has left, once they are most of the queue.
-    void closeGaps();
+    Pieces take();
 
     std::mutex mutex;
-    Work waiting;
-    std::unordered_map<std::string, std::size_t> latest; ///< The place of each key's work.
-    std::size_t gaps = 0;
-    std::size_t limit;
-    bool dropping = false;
+    Pieces waiting;
+    std::unordered_map<std::string, std::size_t> keyed; ///< The place of each key's latest piece.
+    std::size_t lagging;
+    bool warned = false;
 };
 
 } // namespace engine

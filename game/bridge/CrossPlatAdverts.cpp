@@ -81,7 +81,9 @@ void CrossPlat::showVideoAdStreak() {
 void CrossPlat::videoFailed() {
     engine::Engine::ifAlive([](engine::Engine& engine) {
         engine.resume();
-        engine.runOnGameThread(upcall::rewardedVideoFailed);
+        // Only the first failure finds a video to give up.
+        engine.runOnGameThread("video failed", upcall::rewardedVideoFailed,
+                               engine::WorkQueue::keepFirst);
     });
 }
 

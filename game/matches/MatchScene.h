@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -49,7 +50,7 @@ public:
     struct OpponentScoreStruct {
         std::string playerId;
         std::string displayName;
-        int score = 0; ///< The best reported: the opponent's entry of `bestScores`.
+        int score = 0; ///< The best reported since the row was made, and never below 0.
         engine::Label* statusLabel = nullptr;
         engine::Label* nameLabel = nullptr;
         bool alive = true;
@@ -90,6 +91,11 @@ public:
 
     /// The local player's row first, then the opponents' in the order of their arrival.
     std::vector<OpponentScoreStruct> opponentScores;
+    /// The best that each opponent has reported, as reported, in the order of the first reports,
+    /// also of an opponent whose avatar has not come yet. The place counts those ahead. It holds
+    /// as many as a match has opponents: a room that names others is not heard.
+    using BestScore = std::pair<std::string, int>;
+    std::vector<BestScore> bestScores;
     std::vector<engine::Skeleton*> avatars; ///< In the same order, for as long as the lobby lasts.
     std::vector<std::string> avatarNames;   ///< Each as its label shows it, on one line.
     engine::Node* lobbyLayer = nullptr;     ///< Null once the lobby has gone.
@@ -201,6 +207,7 @@ private:
     void resetOverlay();
 
     void addScoreRow(std::string_view playerId, const std::string& displayName);
+    void recordBestScore(std::string_view playerId, int reported);
     OpponentScoreStruct* findScoreRow(std::string_view playerId);
     void updateStandings();
     void workOutPositions();

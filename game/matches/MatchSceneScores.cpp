@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <ranges>
 #include <span>
 #include <utility>
 
@@ -92,22 +94,45 @@ void MatchScene::sendScore() {
 }
 
 void MatchScene::receivedOpponentScore(int reported, bool alive, std::string_view playerId) {
-    Row* row = findScoreRow(playerId);
-    if (!row)
-        return;
-
-    if (reported < 0)
-        log("Fixing negative score of %i", reported);
-    row->score = std::max(row->score, reported);
-    if (!alive) {
-        row->statusLabel->setString(std::to_string(row->score));
-        if (std::exchange(row->alive, false)) {
-            log("PlayerID %s just died", row->playerId.c_str());
-            addFloatingLabel(localised("MULTI_OPPONENT_DIED", row->displayName), RoundColour::score,
-                             false);
+    recordBestScore(playerId, reported);
+    if (Row* row = findScoreRow(playerId)) {
+        if (reported < 0)
+            log("Fixing negative score of %i", reported);
+        row->score = std::max(row->score, reported);
+        if (!alive) {
+            row->statusLabel->setString(std::to_string(row->score));
+            if (std::exchange(row->alive, false)) {
+                log("PlayerID %s just died", row->playerId.c_str());
+                addFloatingLabel(localised("MULTI_OPPONENT_DIED", row->displayName),
+                                 RoundColour::score, false);
+            }
         }
     }
     updateStandings();
+}
+
+// A report from a player whose avatar has not come counts while there is room for it, but never
+// in the place of a player who is in the match.
+void MatchScene::recordBestScore(std::string_view playerId, int reported) {
+    if (playerId == opponentScores.front().playerId)
+        return;
+    if (const auto found = std::ranges::find(bestScores, playerId, &BestScore::first);
+        found != bestScores.end()) {
+        found->second = std::max(found->second, reported);
+        return;
+    }
+    if (std::ssize(bestScores) == match_rules::maxOnlinePlayers - 1) {
+        if (!findScoreRow(playerId))
+            return;
+        // The latest to come is the least likely to be a player on the way.
+        const auto stranger =
+            std::ranges::find_if(bestScores | std::views::reverse,
+                                 [&](const BestScore& best) { return !findScoreRow(best.first); });
+        if (stranger == std::ranges::rend(bestScores))
+            return;
+        bestScores.erase(std::next(stranger).base());
+    }
+    bestScores.emplace_back(playerId, reported);
 }
 
 void MatchScene::updateStandings() {
@@ -126,9 +151,11 @@ std::string MatchScene::placeText(int placeIndex) {
 }
 
 void MatchScene::workOutPositions() {
-    // A tie goes to the local player.
-    place = static_cast<int>(
-        std::ranges::count_if(opponents(), [&](const Row& row) { return row.score > score; }));
+    // A tie goes to the local player, who is first while alone.
+    place = opponents().empty()
+                ? 0
+                : static_cast<int>(std::ranges::count_if(
+                      bestScores, [&](const BestScore& best) { return best.second > score; }));
     if (roundOver)
         placeLabel->setVisible(false);
     else if (opponents().empty())

@@ -5,6 +5,8 @@
 #include "game/bridge/CrossPlat.h"
 #include "game/bridge/inbound/HandOff.h"
 
+#include <algorithm>
+
 namespace quorrin::host_events {
 namespace {
 
@@ -27,19 +29,25 @@ std::int64_t reminderDelay(Query secondsLeft) {
 
 } // namespace
 
+// Neither the background nor the work that waits may hold the player's wish to leave, and ending
+// is safe from any thread.
 void quit() {
-    handOff([] {
+    Engine::ifAlive([](Engine& engine) {
         engine::log("Quitting");
-        Engine::get().end();
+        engine.end();
     });
 }
 
 void pauseBGM() {
-    handOff([] { Engine::get().simpleMusic().pauseBackgroundMusic(); });
+    handOff(
+        "background music", [] { Engine::get().simpleMusic().pauseBackgroundMusic(); },
+        WorkQueue::keepLatest);
 }
 
 void resumeBGM() {
-    handOff([] { Engine::get().simpleMusic().resumeBackgroundMusic(); });
+    handOff(
+        "background music", [] { Engine::get().simpleMusic().resumeBackgroundMusic(); },
+        WorkQueue::keepLatest);
 }
 
 void passEventInt(int event) {
@@ -53,8 +61,23 @@ void passEventInt(int event) {
     });
 }
 
+namespace {
+
+/// The clock only moves on, so of two answers the later time makes the earlier moot.
+struct InternetTimeAnswer {
+    std::int64_t seconds;
+    void operator()() const { GameApp::get().compareInternetTime(seconds); }
+
+    static void join(Work& waiting, Work&& later) {
+        std::int64_t& kept = waiting.target<InternetTimeAnswer>()->seconds;
+        kept = std::max(kept, later.target<InternetTimeAnswer>()->seconds);
+    }
+};
+
+} // namespace
+
 void compareInternetTime(std::int64_t seconds) {
-    handOff([seconds] { GameApp::get().compareInternetTime(seconds); });
+    handOff("internet time", InternetTimeAnswer{seconds}, InternetTimeAnswer::join);
 }
 
 void saveInternetTime(std::int64_t seconds) {
@@ -81,7 +104,7 @@ void RVfailed() {
 
 void watchedVideoExtraLife() {
     resumeEngine();
-    handOff([] { GameApp::get().watchedExtraLifeRV(); });
+    handOffEach("extra life video", [] { GameApp::get().watchedExtraLifeRV(); });
 }
 
 void didDismissAd() {

@@ -23,14 +23,16 @@ void reactSoon(Layer& layer, void (Layer::*reaction)(float)) {
 
 } // namespace
 
+// Each video watched is paid, however many wait.
+
 void watchedVideo() {
-    handOffTo<GameScene>(Tag::gameSceneTag, [](GameScene& round) {
-        reactSoon(round, &GameScene::didWatchVideoWithoutSkipping);
-    });
+    handOffEach("coins video", forLayer<GameScene>(Tag::gameSceneTag, [](GameScene& round) {
+                    reactSoon(round, &GameScene::didWatchVideoWithoutSkipping);
+                }));
 }
 
 void watchedVideoExp() {
-    handOff([] {
+    handOffEach("kill reward video", [] {
         GameApp::get().watchedExpRV();
         if (auto* menu = FrontEndScene::running())
             menu->updateCoinsLabel();
@@ -38,7 +40,7 @@ void watchedVideoExp() {
 }
 
 void watchedVideoGift() {
-    handOff([] {
+    handOffEach("gift video", [] {
         if (auto* round = GameScene::running())
             reactSoon(*round, &GameScene::didWatchGiftVideo);
         else if (auto* menu = FrontEndScene::running())
@@ -47,14 +49,14 @@ void watchedVideoGift() {
 }
 
 void didDismissAdmobAd() {
-    handOffTo<GameScene>(Tag::gameSceneTag, [](GameScene& round) {
+    handOffLatestTo<GameScene>("advert dismissed", Tag::gameSceneTag, [](GameScene& round) {
         if (Unpauser* unpauser = round.unpauser())
             unpauser->dismissAdCountdown();
     });
 }
 
 void signInSucceededGameoverCheck() {
-    handOffTo<GameScene>(Tag::gameSceneTag, [](GameScene& round) {
+    handOffLatestTo<GameScene>("signed in", Tag::gameSceneTag, [](GameScene& round) {
         if (round.roundOver && !round.isMultiplayer)
             round.runAction(
                 engine::action::after(lateRankDelay, [&round] { round.lateCheckRank(); }));
@@ -62,7 +64,7 @@ void signInSucceededGameoverCheck() {
 }
 
 void openQuestsClosed() {
-    handOffTo<FrontEndScene>(Tag::frontEndSceneTag, [](FrontEndScene& menu) {
+    handOffLatestTo<FrontEndScene>("quests closed", Tag::frontEndSceneTag, [](FrontEndScene& menu) {
         menu.scheduleOnce(&FrontEndScene::openQuestsClosed, settleDelay);
     });
 }

@@ -6,6 +6,8 @@
 #include "game/matches/BRScene.h"
 #include "game/matches/MultiScene.h"
 
+#include <algorithm>
+
 namespace quorrin::host_events {
 namespace {
 
@@ -13,16 +15,31 @@ void startOnlineMatch() {
     engine::Engine::get().replaceScene(MultiScene::createScene());
 }
 
+/// For the room's events, which say that something has happened: once it has, saying so again
+/// changes nothing.
 template <class Work>
-void handOffToOnlineMatch(Work work) {
-    handOffTo<MultiScene>(Tag::gameSceneTag, std::move(work));
+void handOffToOnlineMatch(const std::string& key, Work work) {
+    handOffLatestTo<MultiScene>(key, Tag::gameSceneTag, std::move(work));
 }
 
-/// For a report of which only the latest matters.
-template <class Work>
-void handOffLatestToOnlineMatch(const std::string& key, Work work) {
-    handOffLatest(key, forLayer<MultiScene>(Tag::gameSceneTag, std::move(work)));
-}
+/// An opponent's report. Of two, the higher score is the best so far, and a fall is final.
+struct ScoreReport {
+    int score;
+    bool alive;
+    std::string playerId;
+
+    void operator()() const {
+        if (auto* match = runningLayer<MultiScene>(Tag::gameSceneTag))
+            match->receivedOpponentScore(score, alive, playerId);
+    }
+
+    static void join(Work& waiting, Work&& later) {
+        auto& kept = *waiting.target<ScoreReport>();
+        const auto& news = *later.target<ScoreReport>();
+        kept.score = std::max(kept.score, news.score);
+        kept.alive = kept.alive && news.alive;
+    }
+};
 
 } // namespace
 
@@ -34,52 +51,59 @@ void doesNotHaveConnection() {
     handOffTo<BRScene>(Tag::gameSceneTag, [](BRScene& match) { match.doesNotHaveConnection(); });
 }
 
+// Of several new matches, the last is the one that is played.
+
 void beginMultiScene() {
-    handOff(startOnlineMatch);
+    handOff("new match", startOnlineMatch, WorkQueue::keepLatest);
 }
 
 void multiplayerInviteHandling() {
-    handOff([] {
-        engine::log("multiplayer invite handling entered");
-        startOnlineMatch();
-    });
+    handOff(
+        "new match",
+        [] {
+            engine::log("multiplayer invite handling entered");
+            startOnlineMatch();
+        },
+        WorkQueue::keepLatest);
 }
 
 void multiCancelled() {
-    handOffToOnlineMatch([](MultiScene& match) {
+    handOffToOnlineMatch("room cancelled", [](MultiScene& match) {
         match.scheduleOnce(&MultiScene::matchmakingCancelled, settleDelay);
     });
 }
 
 void multiConnected() {
-    handOffToOnlineMatch([](MultiScene& match) { match.roomConnected(); });
+    handOffToOnlineMatch("room connected", [](MultiScene& match) { match.roomConnected(); });
 }
 
+// Only the first avatar of a player is shown.
 void passAvatar(const MatchAvatar& avatar, std::string displayName, std::string playerId) {
     const std::string key = "avatar of " + playerId;
-    handOffLatestToOnlineMatch(
-        key, [avatar, name = std::move(displayName), id = std::move(playerId)](MultiScene& match) {
-            const EquippedItems outfit{.shoes = avatar.shoes,
-                                       .glasses = avatar.glasses,
-                                       .face = avatar.face,
-                                       .hair = avatar.hair,
-                                       .hat = avatar.hat,
-                                       .torso = avatar.torso,
-                                       .weapon = static_cast<WeaponId>(avatar.weapon)};
-            match.receivedOpponentAvatar(outfit, name, id, avatar.wins);
-        });
+    handOff(
+        key,
+        forLayer<MultiScene>(
+            Tag::gameSceneTag,
+            [avatar, name = std::move(displayName), id = std::move(playerId)](MultiScene& match) {
+                const EquippedItems outfit{.shoes = avatar.shoes,
+                                           .glasses = avatar.glasses,
+                                           .face = avatar.face,
+                                           .hair = avatar.hair,
+                                           .hat = avatar.hat,
+                                           .torso = avatar.torso,
+                                           .weapon = static_cast<WeaponId>(avatar.weapon)};
+                match.receivedOpponentAvatar(outfit, name, id, avatar.wins);
+            }),
+        WorkQueue::keepFirst);
 }
 
 void beginMultiplayer() {
-    handOffToOnlineMatch([](MultiScene& match) { match.beginMatchCountdown(0); });
+    handOffToOnlineMatch("room full", [](MultiScene& match) { match.beginMatchCountdown(0); });
 }
 
 void passScore(int score, bool alive, std::string playerId) {
-    // A fall is never taken back by a later score.
-    const std::string key = (alive ? "score of " : "fall of ") + playerId;
-    handOffLatestToOnlineMatch(key, [score, alive, id = std::move(playerId)](MultiScene& match) {
-        match.receivedOpponentScore(score, alive, id);
-    });
+    const std::string key = "score of " + playerId;
+    handOff(key, ScoreReport{score, alive, std::move(playerId)}, ScoreReport::join);
 }
 
 } // namespace quorrin::host_events

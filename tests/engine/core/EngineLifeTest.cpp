@@ -59,33 +59,56 @@ TEST_F(EngineLife, TheBackgroundLastsWhileAnythingCoversTheGameAndHoldsTheQueue)
     EXPECT_FALSE(Engine::ifAlive([](Engine&) { FAIL(); }));
 }
 
-TEST_F(EngineLife, QueuedWorkIsBoundedAndKeyedWorkRunsOnlyItsLatest) {
+TEST_F(EngineLife, QueuedWorkAllRunsInOrderAndALongQueueJoinsOnlyWorkOfOneKind) {
     Engine& engine = harness.engine();
     std::string ran;
-    engine.runLatestOnGameThread("score", [&] { ran += "old score "; });
+    engine.runOnGameThread(
+        "score", [&] { ran += "old score "; }, WorkQueue::keepLatest);
     engine.runOnGameThread([&] { ran += "report "; });
-    engine.runLatestOnGameThread("score", [&] { ran += "new score "; });
+    engine.runOnGameThread(
+        "score", [&] { ran += "new score "; }, WorkQueue::keepLatest);
     harness.step();
-    EXPECT_EQ(ran, "report new score ");
+    EXPECT_EQ(ran, "old score report new score ") << "a short queue runs everything";
 
     engine.stopFrameLoop();
+    constexpr int calls = 3 * static_cast<int>(Engine::mostWaitingWork);
     int reports = 0;
+    int scoreRuns = 0;
     int lastScore = 0;
-    for (int call = 1; call <= 3 * static_cast<int>(Engine::mostWaitingWork); ++call) {
+    std::string avatars;
+    for (int call = 1; call <= calls; ++call) {
         engine.runOnGameThread([&] { ++reports; });
-        engine.runLatestOnGameThread("score", [&, call] { lastScore = call; });
+        engine.runOnGameThread(
+            "score",
+            [&, call] {
+                ++scoreRuns;
+                lastScore = call;
+            },
+            WorkQueue::keepLatest);
     }
+    for (const char* avatar : {"first ", "second "})
+        engine.runOnGameThread(
+            "avatar", [&, avatar] { avatars += avatar; }, WorkQueue::keepFirst);
+    engine.runOnGameThread([&] { avatars += "then "; });
+    engine.runOnGameThread(
+        "avatar of another", [&] { avatars += "another "; }, WorkQueue::keepFirst);
     harness.step();
     EXPECT_EQ(reports, 0);
+
     engine.startFrameLoop();
     harness.step();
-    EXPECT_EQ(reports, Engine::mostWaitingWork - 1);
-    EXPECT_EQ(lastScore, 3 * Engine::mostWaitingWork);
-    EXPECT_THAT(harness.log().takeWarnings(), ElementsAre(HasSubstr("dropped")));
+    EXPECT_EQ(reports, calls) << "work without a kind is never given up";
+    EXPECT_EQ(lastScore, calls);
+    EXPECT_EQ(scoreRuns, Engine::mostWaitingWork / 2);
+    EXPECT_EQ(avatars, "first then another ");
+    EXPECT_THAT(harness.log().takeWarnings(), ElementsAre(HasSubstr("its kind")));
 
-    engine.runOnGameThread([&] { ++reports; });
+    engine.runOnGameThread(
+        "score", [&] { ++scoreRuns; }, WorkQueue::keepLatest);
+    engine.runOnGameThread(
+        "score", [&] { ++scoreRuns; }, WorkQueue::keepLatest);
     harness.step();
-    EXPECT_EQ(reports, Engine::mostWaitingWork);
+    EXPECT_EQ(scoreRuns, Engine::mostWaitingWork / 2 + 2);
 }
 
 TEST_F(EngineLife, AMissingSoundIsLoggedOnceAndPauseAllHoldsOnlyWhatPlays) {

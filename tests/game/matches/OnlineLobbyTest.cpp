@@ -100,6 +100,24 @@ TEST_F(OnlineLobby, TakesEachPlayerOnceAndFourAtMostInARow) {
     EXPECT_TRUE(0 < x(2) && x(2) < x(0) && x(0) < x(1) && x(1) < x(3) && x(3) < 1280);
 }
 
+TEST_F(OnlineLobby, APlayersFirstAvatarIsTheOneShownHoweverManyWait) {
+    host_events::passAvatar({.hat = 1}, "First", "player1");
+    host_events::passAvatar({}, "Bob", "player2");
+    host_events::passAvatar({.hat = 2}, "Second", "player1");
+    game.step();
+    EXPECT_THAT(match().avatarNames, ElementsAre("Tester", "First", "Bob"));
+
+    game.goToBackground();
+    for (std::size_t call = 0; call < engine::Engine::mostWaitingWork; ++call)
+        host_events::passAvatar({}, "Again", "player2");
+    host_events::passAvatar({}, "Cy", "player3");
+    host_events::passAvatar({}, "Cy again", "player3");
+    game.comeToForeground();
+    game.step();
+    EXPECT_THAT(match().avatarNames, ElementsAre("Tester", "First", "Bob", "Cy"));
+    EXPECT_THAT(game.log().takeWarnings(), ElementsAre(HasSubstr("wait for the game thread")));
+}
+
 TEST_F(OnlineLobby, ALongNameIsCutBetweenCharacters) {
     game.addOpponent(1, "Exactly twenty bytes");
     game.addOpponent(2, "A name of twenty-five chs");
@@ -169,7 +187,7 @@ TEST_F(OnlineLobby, EventsThatComeAfterTheLobbyAreIgnored) {
 
     EXPECT_EQ(game.host.count("sendMatchReady") + game.host.count("sendAvatar"), 0);
     EXPECT_EQ(match().opponentScores.size(), 2u);
-    EXPECT_TRUE(game.showsText(text("PLACE_1st") + "/2"));
+    EXPECT_TRUE(game.showsText(text("PLACE_2nd") + "/2")) << "a score counts without an avatar";
 }
 
 TEST_F(OnlineLobby, ACancelledRoomLeadsToTheMenuWhereRoomEventsMeanNothing) {

@@ -84,16 +84,26 @@ TEST_F(OnlineMatch, ThePlaceFollowsBothSidesScores) {
     EXPECT_THAT(game.visibleTexts(), Contains("Rival 1 IS DOWN!").Times(1));
 }
 
-TEST_F(OnlineMatch, AwayFromTheScreenOnlyEachOpponentsLatestScoreWaits) {
+TEST_F(OnlineMatch, ScoresThatWaitTogetherKeepEachOpponentsBest) {
     game.startOnlineMatch(3);
-    match().addToScore(45);
+    match().addToScore(260);
+    host_events::passScore(300, true, "player1");
+    host_events::passScore(250, true, "player1");
+    game.step();
+    EXPECT_EQ(livePlace(), "2nd/3");
+
     game.goToBackground();
     for (int score = 1; score <= 3 * static_cast<int>(engine::Engine::mostWaitingWork); ++score)
-        host_events::passScore(score, true, "player1");
-    host_events::passScore(50, true, "player2");
+        host_events::passScore(score, true, "player2");
+    host_events::passScore(500, false, "player2");
+    host_events::passScore(20, true, "player2");
     game.comeToForeground();
     game.step();
+    const MatchScene::OpponentScoreStruct& flooder = match().opponentScores[2];
+    EXPECT_EQ(flooder.score, 3 * engine::Engine::mostWaitingWork);
+    EXPECT_FALSE(flooder.alive) << "a fall is final";
     EXPECT_EQ(livePlace(), "3rd/3");
+    EXPECT_THAT(game.log().takeWarnings(), ElementsAre(HasSubstr("wait for the game thread")));
 }
 
 TEST_F(OnlineMatch, AFallenNameThatTheBitmapFontLacksIsAnnouncedInTrueType) {
@@ -108,15 +118,21 @@ TEST_F(OnlineMatch, AFallenNameThatTheBitmapFontLacksIsAnnouncedInTrueType) {
     }
 }
 
-TEST_F(OnlineMatch, StrangersDoNotCountTowardsThePlace) {
+TEST_F(OnlineMatch, AReportBeforeItsAvatarCountsButNeverCrowdsOutAnOpponent) {
     game.startOnlineMatch(2);
-    for (int stranger = 2; stranger < 8; ++stranger)
-        game.reportScore(stranger, 5000);
-    host_events::passScore(5000, false, "");
-    game.reportDeath(1, 50);
+    match().addToScore(200);
+    game.reportScore(2, 300);
+    EXPECT_EQ(livePlace(), "2nd/2");
+    for (int stranger = 3; stranger < 8; ++stranger)
+        game.reportScore(stranger, 100);
+    host_events::passScore(100, false, "");
+    game.reportDeath(1, 150);
+    EXPECT_THAT(match().bestScores,
+                ElementsAre(Pair("player2", 300), Pair("player3", 100), Pair("player1", 150)));
+
     game.dieInMatch(200);
-    EXPECT_EQ(prize(), 20);
-    EXPECT_THAT(placesSaved(), ElementsAre(1, 0, 0, 0));
+    EXPECT_EQ(prize(), 10);
+    EXPECT_THAT(placesSaved(), ElementsAre(0, 1, 0, 0));
 }
 
 TEST_F(OnlineMatch, AScoreFromBeforeTheLocalStartCounts) {

@@ -16,20 +16,39 @@ namespace {
 using namespace host_events;
 using namespace std::chrono_literals;
 using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 using HostEvents = GameTest;
 
 TEST_F(HostEvents, QueuedWorkWaitsForTheEngineToResume) {
+    const int before = app().coins;
+    app().pendingRewardCoins = 75;
     game.engine().pause();
-    quit();
+    watchedVideoExp();
     game.step(3);
-    EXPECT_FALSE(game.engine().hasEnded());
+    EXPECT_EQ(app().coins, before);
 
     didDismissAd();
     EXPECT_FALSE(game.engine().isPaused());
     game.step();
-    EXPECT_TRUE(game.engine().hasEnded());
-    EXPECT_THAT(game.log().takeDebugLines(), Contains("Quitting"));
+    EXPECT_EQ(app().coins, before + 75);
+}
+
+TEST_F(HostEvents, AQuitIsHonouredAtOnceWhateverHoldsTheQueue) {
+    for (const bool inBackground : {false, true}) {
+        SCOPED_TRACE(inBackground ? "in the background" : "paused");
+        if (inBackground)
+            game.goToBackground();
+        else
+            game.engine().pause();
+        for (std::size_t call = 0; call <= engine::Engine::mostWaitingWork; ++call)
+            hasConnection();
+        quit();
+        EXPECT_TRUE(game.engine().hasEnded());
+        EXPECT_THAT(game.log().takeDebugLines(), Contains("Quitting"));
+        game.restart();
+    }
 }
 
 TEST_F(HostEvents, EventNumberIsStoredAtOnceUnlessNegative) {
@@ -70,6 +89,36 @@ TEST_F(HostEvents, InternetTimeIsSavedAtOnceAndComparedOnTheGameThread) {
     EXPECT_FALSE(app().hasDailyStreak());
     game.step();
     EXPECT_TRUE(app().hasDailyStreak());
+}
+
+TEST_F(HostEvents, ARealInternetTimeBehindAFloodOfAnswersStillCounts) {
+    constexpr std::int64_t claim = 5'000'000'000;
+    app().claimStreak();
+    saveInternetTime(claim);
+    game.goToBackground();
+    for (std::size_t answer = 0; answer < engine::Engine::mostWaitingWork; ++answer)
+        compareInternetTime(claim + 3'600);
+    compareInternetTime(claim + 80'000);
+    compareInternetTime(0);
+    game.comeToForeground();
+    game.step();
+    EXPECT_EQ(app().streakSecondsLeft, -8'000);
+    EXPECT_THAT(game.log().takeWarnings(), ElementsAre(HasSubstr("wait for the game thread")));
+}
+
+TEST_F(HostEvents, VideosWatchedWhileTheQueueIsLongAreEachPaid) {
+    game.startRound();
+    game.stopWaves();
+    const int earned = app().coins + 3 * 25 * game.round().coinMultiplier;
+    game.engine().pause();
+    for (std::size_t call = 0; call < engine::Engine::mostWaitingWork; ++call)
+        hasConnection();
+    for (int video = 0; video < 3; ++video)
+        watchedVideo();
+    didDismissAd();
+    game.wait(0.3);
+    EXPECT_EQ(app().coins, earned);
+    EXPECT_THAT(game.log().takeWarnings(), ElementsAre(HasSubstr("wait for the game thread")));
 }
 
 TEST_F(HostEvents, AShowThatTheHostLacksIsAFailedVideo) {
