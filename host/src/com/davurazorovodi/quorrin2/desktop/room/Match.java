@@ -36,7 +36,10 @@ final class Match {
         switch (message.kind()) {
             case READY -> catchUp(player);
             case AVATAR -> showAvatar(player, message);
-            case SCORE -> report(player, message.numbers()[0], message.numbers()[1] != 0);
+            case SCORE -> {
+                player.played = true;
+                report(player, message.numbers()[0], message.numbers()[1] != 0);
+            }
             default -> throw new ProtocolException(message.kind() + " from a player in a match");
         }
     }
@@ -50,13 +53,18 @@ final class Match {
         report(player, player.score, false);
     }
 
-    /** Once every player there has shown up, and there are enough of them. */
-    void beginWhenComplete() {
+    /**
+     * Once every player there has shown up, and there are enough of them. Returns the players
+     * of a match that has just begun, and none otherwise.
+     */
+    List<Player> beginWhenComplete() {
         if (!begun && players.size() >= RoomServer.MIN_PLAYERS
             && players.stream().allMatch(p -> p.gone || p.hasShownUp())) {
             begun = true;
             tellOthers(null, Message.of(Kind.BEGIN));
+            return List.copyOf(players);
         }
+        return List.of();
     }
 
     private void catchUp(Player player) {

@@ -6,11 +6,16 @@ import com.davurazorovodi.quorrin2.desktop.Options;
 import com.davurazorovodi.quorrin2.desktop.room.Message.Kind;
 import java.io.IOException;
 import java.net.InetSocketAddress;
+import java.net.ProtocolException;
 import java.net.Socket;
 import java.util.Arrays;
+import java.util.HashSet;
 import java.util.LinkedHashMap;
 import java.util.Map;
+import java.util.Set;
 import java.util.concurrent.Future;
+import java.util.concurrent.Semaphore;
+import java.util.concurrent.TimeUnit;
 
 /**
  * The local player's place in the room, which it also opens when the options say so. All of it,
@@ -35,6 +40,11 @@ public final class RoomClient {
 
     private static final int REPEAT_MILLIS = 300;
     private static final int CONNECT_MILLIS = 5000;
+    /**
+     * What the room has said that the host's thread has still to pass on. The room waits while
+     * the game is behind, and a room that keeps it waiting for long is given up.
+     */
+    private static final int MOST_UNHEARD = 64;
 
     private final Options options;
     private final HostThread thread;
@@ -47,6 +57,8 @@ public final class RoomClient {
     private boolean waiting;
     private boolean hasOpponents;
     private Future<?> repeated;
+    /** The opponents of this match, at most as many as a match has. */
+    private final Set<Integer> opponents = new HashSet<>();
     /** The last score of each opponent who is still playing. */
     private final Map<Integer, Integer> playing = new LinkedHashMap<>();
 
@@ -99,6 +111,7 @@ public final class RoomClient {
         stopRepeating();
         stopWaiting();
         playing.clear();
+        opponents.clear();
         hasOpponents = false;
         if (link != null) {
             link.finish();
@@ -136,7 +149,21 @@ public final class RoomClient {
             thread.post(() -> ifCurrent(followed, () -> fail(Failure.UNREACHABLE)));
             return;
         }
-        followed.run(message -> thread.post(() -> ifCurrent(followed, () -> receive(message))));
+        Semaphore unheard = new Semaphore(MOST_UNHEARD);
+        followed.run(message -> {
+            try {
+                if (!unheard.tryAcquire(Link.SILENCE_MILLIS, TimeUnit.MILLISECONDS)) {
+                    throw new ProtocolException("the game does not keep up with the room");
+                }
+            } catch (InterruptedException e) {
+                Thread.currentThread().interrupt();
+                throw new ProtocolException("interrupted");
+            }
+            thread.post(() -> {
+                unheard.release();
+                ifCurrent(followed, () -> receive(message));
+            });
+        });
         thread.post(() -> ifCurrent(followed, this::roomLost));
     }
 
@@ -154,16 +181,22 @@ public final class RoomClient {
                 stopWaiting();
                 repeat(listener::connected);
             }
-            case PEER_AVATAR -> {
-                hasOpponents = true;
-                playing.put(numbers[0], 0);
-                listener.avatar(numbers[0], Arrays.copyOfRange(numbers, 1, numbers.length),
-                                message.name());
-            }
+            case PEER_AVATAR -> opponentShowedUp(numbers[0], message);
             case PEER_SCORE -> opponentScored(numbers[0], numbers[1], numbers[2] != 0);
             case BEGIN -> listener.began();
             default -> link.close();
         }
+    }
+
+    /** A room names no more players than a match holds, and each once. */
+    private void opponentShowedUp(int player, Message avatar) {
+        if (opponents.size() == RoomServer.MAX_PLAYERS - 1 || !opponents.add(player)) {
+            return;
+        }
+        hasOpponents = true;
+        playing.put(player, 0);
+        int[] numbers = avatar.numbers();
+        listener.avatar(player, Arrays.copyOfRange(numbers, 1, numbers.length), avatar.name());
     }
 
     private void opponentScored(int player, int score, boolean alive) {

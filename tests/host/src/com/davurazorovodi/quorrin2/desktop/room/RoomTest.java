@@ -20,6 +20,7 @@ import java.util.List;
 import java.util.Map;
 import java.util.Set;
 import java.util.concurrent.Semaphore;
+import java.util.concurrent.atomic.AtomicBoolean;
 import java.util.function.Consumer;
 import org.junit.After;
 import org.junit.Rule;
@@ -455,8 +456,7 @@ public class RoomTest {
         List<Socket> ghosts = new ArrayList<>();
         try {
             for (int i = 0; i < 20; i++) {
-                Socket ghost = new Socket();
-                ghost.connect(server.address());
+                Socket ghost = fromElsewhere();
                 say(ghost, "JOIN\t1\n");
                 ghosts.add(ghost);
                 if (i % 2 == 0) {
@@ -474,6 +474,159 @@ public class RoomTest {
         } finally {
             for (Socket ghost : ghosts) {
                 ghost.close();
+            }
+        }
+    }
+
+    /** Connects from another address of this machine, as a second computer would. */
+    private Socket fromElsewhere() throws IOException {
+        Socket socket = new Socket();
+        socket.bind(new InetSocketAddress(InetAddress.getByName("127.0.0.2"), 0));
+        socket.connect(server.address());
+        return socket;
+    }
+
+    @Test
+    public void idlersOfOneAddressNeitherFillTheRoomNorKeepOthersWaiting() throws Exception {
+        openRoom(2);
+        AtomicBoolean attacking = new AtomicBoolean(true);
+        List<Thread> idlers = new ArrayList<>();
+        for (int i = 0; i < 40; i++) {
+            // Join, ping, and come back at once when closed.
+            Thread idler = Link.daemonThread("idler", () -> {
+                while (attacking.get()) {
+                    try (Socket socket = fromElsewhere()) {
+                        socket.setSoTimeout(500);
+                        say(socket, "JOIN\t1\n");
+                        while (attacking.get()) {
+                            say(socket, "PING\n");
+                            try {
+                                if (socket.getInputStream().read() < 0) {
+                                    break;
+                                }
+                            } catch (java.net.SocketTimeoutException quiet) {
+                                // Nothing to read: ping again.
+                            }
+                        }
+                    } catch (IOException closed) {
+                        // Again, in a moment
+                    }
+                    try {
+                        Thread.sleep(100);
+                    } catch (InterruptedException e) {
+                        return;
+                    }
+                }
+            });
+            idler.start();
+            idlers.add(idler);
+        }
+        try {
+            Thread.sleep(1000);
+            long start = System.nanoTime();
+            beginMatch(join("Ann"), join("Bob"));
+            long waited = System.nanoTime() - start;
+            assertTrue("waited " + waited / 1e9 + " s", waited < 12e9);
+        } finally {
+            attacking.set(false);
+            for (Thread idler : idlers) {
+                idler.join();
+            }
+        }
+    }
+
+    @Test
+    public void aPlayerWhoShowsUpButNeverPlaysIsDroppedOnceTheMatchBegins() throws Exception {
+        openRoom(2);
+        Seat ann = join("Ann");
+        try (Socket idler = rawPlayer()) {
+            ann.openLobby();
+            showUp(idler, "Idle");
+            ann.events.expect(avatarOf("Idle"), "began");
+            Thread pinger = Link.daemonThread("pinger", () -> {
+                try {
+                    while (true) {
+                        say(idler, "PING\n");
+                        Thread.sleep(1000);
+                    }
+                } catch (IOException | InterruptedException ended) {
+                    // The test is over.
+                }
+            });
+            pinger.start();
+            ann.act(room -> room.sendScore(0, true));
+            long start = System.nanoTime();
+            ann.events.expect("Idle died with 0");
+            long waited = System.nanoTime() - start;
+            assertTrue(waited > (RoomServer.PLAY_MILLIS - 1000) * 1e6);
+        }
+    }
+
+    /** A room of the test's own, which says what the test tells it to. */
+    private static Socket hostileRoom(ServerSocket listening, Seat player) throws Exception {
+        Socket room = listening.accept();
+        room.setSendBufferSize(SMALL_BUFFER_BYTES);
+        readLineMatching(room, "JOIN\t1");
+        say(room, "CONNECTED\n");
+        player.events.expect("waiting", "waited");
+        player.connections.acquire();
+        return room;
+    }
+
+    @Test
+    public void aHostileRoomNamesNoMoreOpponentsThanAMatchHolds() throws Exception {
+        try (ServerSocket listening = new ServerSocket(0, 1, InetAddress.getLoopbackAddress())) {
+            Seat ann = join("Ann", listening.getLocalPort());
+            try (Socket room = hostileRoom(listening, ann)) {
+                StringBuilder avatars = new StringBuilder();
+                for (int id = 1; id <= 1000; id++) {
+                    for (int again = 0; again < 2; again++) {
+                        avatars.append("PEER_AVATAR\t").append(id)
+                            .append("\t1\t2\t3\t4\t5\t6\t7\t8\tP").append(id).append('\n');
+                    }
+                }
+                say(room, avatars + "PEER_SCORE\t1\t5\t1\nPEER_SCORE\t4\t5\t1\nBEGIN\n");
+                ann.events.expect(avatarOf("P1"), avatarOf("P2"), avatarOf("P3"), "P1 has 5",
+                                  "began");
+            }
+        }
+    }
+
+    @Test
+    public void aRoomThatFloodsWaitsForTheGameInsteadOfPilingUp() throws Exception {
+        try (ServerSocket listening = new ServerSocket(0, 1, InetAddress.getLoopbackAddress())) {
+            Seat ann = join("Ann", listening.getLocalPort());
+            try (Socket room = hostileRoom(listening, ann)) {
+                say(room, "PEER_AVATAR\t1\t1\t2\t3\t4\t5\t6\t7\t8\tP1\n");
+                ann.events.expect(avatarOf("P1"));
+
+                Semaphore gameBusy = new Semaphore(0);
+                ann.thread.post(gameBusy::acquireUninterruptibly);
+                int last = 50_000;
+                AtomicBoolean allSent = new AtomicBoolean();
+                Thread flood = Link.daemonThread("flood", () -> {
+                    StringBuilder scores = new StringBuilder();
+                    for (int score = 1; score <= last; score++) {
+                        scores.append("PEER_SCORE\t1\t").append(score).append("\t1\n");
+                    }
+                    try {
+                        say(room, scores + "PEER_SCORE\t1\t" + last + "\t0\n");
+                        allSent.set(true);
+                    } catch (IOException closed) {
+                        // The test fails below.
+                    }
+                });
+                flood.start();
+                Thread.sleep(2000);
+                assertTrue("the room is held back while the game is busy", !allSent.get());
+
+                gameBusy.release();
+                flood.join();
+                assertTrue(allSent.get());
+                for (String event = ann.events.next(); !event.startsWith("P1 died");
+                     event = ann.events.next()) {
+                    assertTrue(event, event.startsWith("P1 has"));
+                }
             }
         }
     }
