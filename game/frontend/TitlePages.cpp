@@ -147,7 +147,10 @@ bool ModeLayer::init() {
         addCaption(*middleButton, localised("MULTIPLAYER"), violetCaption, CaptionPlace::Above,
                    size, captionScale(size));
     }
-    menu.loadSavedOutfit(); // Puts the free gift away.
+    // Puts the free gift away, but not when the menu opens on this page: the menu is still being
+    // built then, and its gift stays to be claimed.
+    if (FrontEndScene* menu = FrontEndScene::running())
+        menu->loadSavedOutfit();
     return true;
 }
 

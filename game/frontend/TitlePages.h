@@ -58,12 +58,9 @@ public:
 /// The choice between playing alone and against others.
 class ModeLayer : public ButtonRowLayer {
 public:
-    explicit ModeLayer(FrontEndScene& menu) : ButtonRowLayer(FrontEndStates::Mode), menu(menu) {}
+    ModeLayer() : ButtonRowLayer(FrontEndStates::Mode) {}
     bool init() override;
     void goBack() override { askFor(FrontEndStates::Title); }
-
-private:
-    FrontEndScene& menu; ///< Not running yet when the menu opens on this page.
 };
 
 /// The choice between the online shoot-out and the battle royale.

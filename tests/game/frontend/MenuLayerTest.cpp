@@ -57,21 +57,24 @@ TEST_F(MenuGift, AnotherPagePutsItAwayUntilTheNextVisit) {
     EXPECT_EQ(app().coins, 0);
 }
 
-TEST_F(MenuGift, TheModePagePutsItAwayHoweverItIsReached) {
+TEST_F(MenuGift, TheModePagePutsItAwayUnlessTheMenuOpensOnIt) {
     game.openPage(Mode);
     tapStickman();
     EXPECT_FALSE(app().isShowingPopup());
 
-    // Leaving the battle royale's lobby by the back key opens the menu on the mode page.
+    // Leaving the battle royale's lobby by the back key opens the menu on the mode page, which is
+    // built before the menu runs: the gift is still there to be claimed.
     game.restart();
     game.beginBattleRoyale();
     game.wait(4);
     game.pressBack();
     game.wait(0.3);
     require(game.menu().currentState == Mode, "the mode page");
-    EXPECT_FALSE(game.menu().freeGiftReady);
+    EXPECT_TRUE(game.menu().freeGiftReady);
+    EXPECT_EQ(game.menu().stickman->getAnimation(0), "readyFreeGift");
     tapStickman();
-    EXPECT_FALSE(app().isShowingPopup());
+    game.wait(2.5);
+    EXPECT_GT(app().coins, 0);
 }
 
 TEST_F(MenuGift, TheCoinTotalOfTheWeaponPageFollowsTheGiftAndItsVideo) {

@@ -197,7 +197,7 @@ TEST_F(Navigation, OtherEditionsChooseBetweenTwoMatchTypes) {
     game.goBack();
     EXPECT_EQ(game.menu().currentState, WeaponSelectSingle);
 
-    game.menu().addChild(engine::create<ModeLayer>(game.menu()));
+    game.menu().addChild(engine::create<ModeLayer>());
     EXPECT_THAT(game.visibleTexts(), Contains(text("MULTIPLAYER")));
     EXPECT_FALSE(game.showsText(text("BR_ROYALE")));
 }
