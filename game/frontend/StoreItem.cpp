@@ -106,9 +106,9 @@ void StoreItem::updatePriceLabel() {
 
     priceLabel->setString("C  " + item.priceText);
     coinSprite->setPosition(convertToNodeSpace(priceLabel->letterWorldPosition(0)));
-    // Twice the "C" as the label shows it, so that the coin keeps its size beside the digits
-    // however large the tile is drawn.
-    scaleToHeight(*coinSprite, 2 * priceLabel->letterBox(0).height * priceLabel->getScaleY());
+    // Twice the height of the font's own "C" on the screen, however large the tile is drawn.
+    coinSprite->setScale(2 * priceLabel->letterBox(0).height / coinSprite->getContentSize().height /
+                         getScaleX());
 }
 
 void StoreItem::addNewLabel() {

@@ -196,12 +196,12 @@ TEST_P(MenuScreens, EveryTextAndButtonStaysOnTheScreen) {
     expectCoinOverTheC(*game.menu().coinIcon, *game.menu().coinsLabel->baseLabel);
     const StoreItem& priced = *hats.tiles[4];
     expectCoinOverTheC(*priced.coinSprite, *priced.priceLabel);
-    // Twice as tall as the "C" as shown, and so as tall as the digits at every size: a little less
-    // than a digit's box, which leaves room for the outline.
-    const Rect shownC = priced.priceLabel->toWorld().apply(priced.priceLabel->letterBox(0));
+    // Twice the font's own "C" on the screen, whatever the sizes of the label and the tile.
+    const Rect coin = onScreen(*priced.coinSprite);
+    EXPECT_NEAR(coin.height, 2 * priced.priceLabel->letterBox(0).height, 0.01f);
     const Rect digit = priced.priceLabel->toWorld().apply(priced.priceLabel->letterBox(3));
-    EXPECT_NEAR(onScreen(*priced.coinSprite).height / shownC.height, 2, 0.05);
-    EXPECT_NEAR(onScreen(*priced.coinSprite).height / digit.height, 0.85, 0.03);
+    // On the smallest screen the two boxes meet, within a pixel.
+    EXPECT_LE(coin.right(), digit.x + 0.5f) << "the coin covers the price";
 
     game.openPage(WeaponSelectSingle);
     for (const StoreItemData& weapon : std::vector(game.storeWindow().rows)) {
@@ -216,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, MenuScreens,
                          testing::Values(Screen{{1280, 720}, "en", 10},
                                          Screen{{1024, 768}, "en", 8}, Screen{{1280, 800}, "en", 8},
                                          Screen{{2340, 1080}, "en", 12},
-                                         Screen{{1280, 720}, "ja", 10}));
+                                         Screen{{1280, 720}, "ja", 10},
+                                         Screen{{480, 320}, "en", 8}));
 
 class TestTitleScene : public GameTest {
 protected:
