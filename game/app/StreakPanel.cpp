@@ -163,8 +163,8 @@ void StreakPanel::showCoins(const Box& box, DoubleLabel2& amount) {
         shift(amount, {0.045f * box.casing.width, 0});
 
     Sprite* coin = addSprite(*panel, "coin2.png", amount.getPosition(), rewardDepth);
-    const float textHeight = amount.getContentSize().height * amount.getScaleY();
-    scaleToHeight(*coin, (amount.isTTF() ? 1.2f : 1.5f) * textHeight);
+    const float line = amount.getContentSize().height;
+    scaleToHeight(*coin, amount.isTTF() ? 1.2f * line : 1.5f * line * amount.getScaleY());
     shift(*coin, {0.65f * widthOf(*coin), 0.05f * heightOf(*coin)});
     if (box.isStamped) {
         coin->runAction(after(stampDelay, [] { GameApp::get().playSfx("coinsAwarded"); }));

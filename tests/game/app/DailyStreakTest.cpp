@@ -1,3 +1,6 @@
+#include "engine/scene/Sprite.h"
+#include "game/app/DoubleLabel2.h"
+#include "game/app/Layout.h"
 #include "game/app/StreakPanel.h"
 #include "game/app/UpCalls.h"
 #include "game/app/ZalvoPopup2.h"
@@ -140,6 +143,34 @@ TEST_F(DailyStreak, ThePanelStampsTodayInAndThenOffersItsButton) {
 
     game.dismissStreakPanel();
     EXPECT_FALSE(app().isShowingPopup());
+}
+
+TEST(StreakPanelCoins, AreSizedByTheirAmountsInBothKindsOfText) {
+    for (const char* language : {"en", "ja"}) {
+        TestGame game({.language = language});
+        game.app().claimStreak();
+        std::vector<const DoubleLabel2*> amounts;
+        for (const DoubleLabel2* label : game.visibleNodes<DoubleLabel2>()) {
+            const std::string shown = label->getString();
+            if (!shown.empty() && std::ranges::all_of(shown, ::isdigit))
+                amounts.push_back(label);
+        }
+        std::vector<const engine::Sprite*> coins;
+        for (const engine::Sprite* sprite : game.visibleNodes<engine::Sprite>()) {
+            if (sprite->getFrameName() == "coin2.png")
+                coins.push_back(sprite);
+        }
+        ASSERT_EQ(coins.size(), 4u) << "the fifth day is a gun";
+        ASSERT_EQ(amounts.size(), coins.size());
+        for (std::size_t i = 0; i < coins.size(); ++i) {
+            const DoubleLabel2& amount = *amounts[i];
+            const float line = amount.getContentSize().height;
+            // A TrueType amount sizes its coin by its line as it is, before the label's scale.
+            const float wanted = amount.isTTF() ? 1.2f * line : 1.5f * line * amount.getScaleY();
+            EXPECT_NEAR(heightOf(*coins[i]), wanted, 0.01f)
+                << language << " " << amount.getString();
+        }
+    }
 }
 
 TEST_F(DailyStreak, AVideoDoublesTheDay) {
