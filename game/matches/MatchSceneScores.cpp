@@ -29,6 +29,8 @@ namespace {
 
 using Row = MatchScene::OpponentScoreStruct;
 
+constexpr float rowTextScale = 0.6f;
+
 /// Where the names end and the scores begin, across the screen: further right for longer names.
 float columnFor(std::span<const Row> rows) {
     int longest = 0;
@@ -57,6 +59,7 @@ void MatchScene::addScoreRow(std::string_view playerId, const std::string& displ
         auto* label = makeNameLabel(text, 96 * gameApp.uiScale,
                                     getMultiColourWithPlayerNumber(playerCount()));
         label->setAnchorPoint(anchorAt);
+        label->setScale(rowTextScale);
         label->setVisible(false);
         addChild(label, RoundDepth::results);
         return label;
@@ -166,15 +169,23 @@ void MatchScene::workOutPositions() {
 }
 
 void MatchScene::sortOpponentScoreLabels() {
-    const float rowHeight = 0.055f * visibleSize.height * (gameApp.isWideLayout() ? 1 : 0.9f);
+    // The one opponent of a two-player match is sized by the screen; more keep their first size.
+    if (opponentScores.size() == 2) {
+        const float rowHeight = 0.055f * visibleSize.height * (gameApp.isWideLayout() ? 1 : 0.9f);
+        for (const Row& row : opponentScores)
+            scaleToHeight(*row.nameLabel, rowHeight);
+    }
+    for (const Row& row : opponentScores)
+        row.statusLabel->setScale(row.nameLabel->getScaleX());
     const float x = columnFor(opponentScores) * visibleSize.width;
 
-    // The rows spread evenly about one line, between the score above and the rank line below.
-    const float spacing = 0.05f * visibleSize.height;
+    // The rows spread evenly about one line, between the score above and the rank line below, and
+    // far enough apart for the tallest, which may have been sized while it was the only one.
+    float spacing = 0.05f * visibleSize.height;
+    for (const Row& row : opponents())
+        spacing = std::max(spacing, heightOf(*row.nameLabel));
     float y = opponentRowsY() + spacing * static_cast<float>(playerCount() - 2) / 2;
     for (const Row* row : ranked(opponents())) {
-        scaleToHeight(*row->nameLabel, rowHeight);
-        row->statusLabel->setScale(row->nameLabel->getScaleX());
         row->nameLabel->setPosition({x, y});
         row->statusLabel->setPosition({x + 0.2f * heightOf(*row->statusLabel), y});
         y -= spacing;

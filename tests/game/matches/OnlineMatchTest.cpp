@@ -203,6 +203,27 @@ TEST_F(OnlineMatch, OpponentsStandOneUnderAnotherByRank) {
     expectOrder(1, 2, 3);
 }
 
+TEST_F(OnlineMatch, OnlyTheOneOpponentOfTwoIsSizedByTheScreen) {
+    const float screenHeight = game.engine().visibleSize().height;
+    game.startOnlineMatch(4);
+    game.dieInMatch(900);
+    const std::vector<MultiScene::OpponentScoreStruct>& rows = match().opponentScores;
+    // The first opponent came while the match had two rows; the others keep the size they were
+    // made with.
+    EXPECT_NEAR(onScreen(*rows[1].nameLabel).height, 0.055f * screenHeight, 0.01f);
+    for (const int later : {2, 3})
+        EXPECT_FLOAT_EQ(rows[later].nameLabel->getScaleX(), 0.6f) << later;
+    for (std::size_t one = 1; one < rows.size(); ++one) {
+        EXPECT_FLOAT_EQ(rows[one].statusLabel->getScaleX(), rows[one].nameLabel->getScaleX());
+        for (std::size_t other = one + 1; other < rows.size(); ++other) {
+            const engine::Rect a = onScreen(*rows[one].nameLabel);
+            const engine::Rect b = onScreen(*rows[other].nameLabel);
+            EXPECT_TRUE(a.top() <= b.y + 0.01f || b.top() <= a.y + 0.01f)
+                << one << " and " << other;
+        }
+    }
+}
+
 TEST_F(OnlineMatch, LeavingBeforeTheResultIsAForfeitThatAsksFirst) {
     game.startOnlineMatch(2);
     game.dieInMatch(200);
