@@ -89,7 +89,6 @@ public:
     std::array<StoreItem*, slotsPerPage> tiles{};
     int page = 0;
     int selectedRow = noRow;
-    engine::Sprite* pagePlate = nullptr;
     DoubleLabel* pageLabel = nullptr;
     ShootButton* arrowRight = nullptr;
     ShootButton* arrowLeft = nullptr;

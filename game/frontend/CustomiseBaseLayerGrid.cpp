@@ -1,7 +1,6 @@
 #include "game/frontend/CustomiseBaseLayer.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/scene/Sprite.h"
 #include "game/app/Colours.h"
 #include "game/app/DoubleLabel.h"
 #include "game/app/GameApp.h"
@@ -19,7 +18,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int pagePlateDepth = 1;
 constexpr int pageControlDepth = 2;
 constexpr int buyButtonDepth = 10;
 constexpr int firstTileDepth = 11;
@@ -138,9 +136,6 @@ void CustomiseBaseLayer::addPageControls() {
     arrowRight->setPosition(pageLabel->getPosition() + offset);
     arrowLeft->setPosition(pageLabel->getPosition() - offset);
 
-    pagePlate = addSprite(*this, "pagePlate.png", pageLabel->getPosition(), pagePlateDepth);
-    const Size plate = pagePlate->getContentSize();
-    pagePlate->setScaleXY({2 * offset.x / plate.width, 0.7f * heightOf(*arrowLeft) / plate.height});
     updatePageButtons();
 }
 
@@ -169,7 +164,6 @@ void CustomiseBaseLayer::updatePageButtons() {
     pageLabel->setString(localised("PAGE") + " " + std::to_string(page + 1) + "/" +
                          std::to_string(lastPage() + 1));
     const bool hasPages = rowCount() > slotsPerPage;
-    pagePlate->setVisible(hasPages);
     pageLabel->setVisible(hasPages);
     arrowRight->setVisible(hasPages);
     arrowLeft->setVisible(hasPages);

@@ -1,3 +1,4 @@
+#include "engine/scene/Sprite.h"
 #include "game/app/DoubleLabel.h"
 #include "game/app/ZalvoPopup2.h"
 #include "game/bridge/Configuration.h"
@@ -241,6 +242,17 @@ TEST_F(Store, TheArrowsStopAtBothEndsAndTheSelectionStaysOnItsPage) {
     game.turnToItem(jungleAK);
     EXPECT_THAT(selected(), ElementsAre(jungleAK));
     EXPECT_TRUE(game.showsText(text("BUTTONTEXT_BUY")));
+}
+
+TEST_F(Store, ThePageNumberLiesOnTheWindowItself) {
+    game.openPage(WeaponSelectSingle);
+    const engine::Vec2 number = onScreen(*window().pageLabel).centre();
+    for (const engine::Sprite* sprite : game.visibleNodes<engine::Sprite>()) {
+        const std::string_view frame = sprite->getFrameName();
+        if (onScreen(*sprite).contains(number)) {
+            EXPECT_TRUE(frame.starts_with("panel/") || frame == "bgTile.png") << frame;
+        }
+    }
 }
 
 TEST_F(Store, ANewItemIsAnnouncedOnTheWayToItAndOnlyOnce) {
