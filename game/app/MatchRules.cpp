@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 
+#include <algorithm>
 #include <array>
 
 namespace quorrin::match_rules {
@@ -11,7 +12,9 @@ struct Chance {
     int times = 0;
     int outOf = 1;
 
-    bool comesUp() const { return times > 0 && engine::randomInt(1, outOf) <= times; }
+    bool comesUp(Draw draw = engine::randomInt) const {
+        return times > 0 && draw(1, outOf) <= times;
+    }
 };
 
 struct EliminationBand {
@@ -60,30 +63,31 @@ int drawEarlyArrivals() {
     return engine::randomInt(1, most);
 }
 
-int drawJoins(int vacancies) {
+void drawJoins(int vacancies, const std::function<void(int joinedBefore)>& join, Draw draw) {
     constexpr Chance nobody{1, 4};
     constexpr std::array furtherJoins{Chance{1, 3}, Chance{1, 5}};
-    if (vacancies < 1 || nobody.comesUp())
-        return 0;
-
-    int joins = 1;
-    for (const Chance& another : furtherJoins) {
-        if (joins == vacancies || !another.comesUp())
-            break;
-        ++joins;
+    if (vacancies < 1 || nobody.comesUp(draw))
+        return;
+    join(0);
+    for (int joined = 1; joined < vacancies && joined <= std::ssize(furtherJoins); ++joined) {
+        if (!furtherJoins[joined - 1].comesUp(draw))
+            return;
+        join(joined);
     }
-    return joins;
 }
 
-int drawEliminations(int playersRemaining) {
-    for (const EliminationBand& band : eliminationBands) {
-        if (playersRemaining < band.fromPlayers)
-            continue;
-        if (!band.first.comesUp())
-            return 0;
-        return band.second.comesUp() ? 2 : 1;
-    }
-    return 0;
+void drawEliminations(int playersRemaining,
+                      const std::function<void(int eliminatedBefore)>& eliminate, Draw draw) {
+    const auto band = std::ranges::find_if(eliminationBands, [&](const EliminationBand& band) {
+        return playersRemaining >= band.fromPlayers;
+    });
+    if (band == eliminationBands.end())
+        return;
+    if (!band->first.comesUp(draw))
+        return;
+    eliminate(0);
+    if (band->second.comesUp(draw))
+        eliminate(1);
 }
 
 } // namespace quorrin::match_rules

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/core/Random.h"
+
+#include <functional>
+
 /// What the two kinds of match pay, and how fast a battle royale's field shrinks.
 namespace quorrin::match_rules {
 
@@ -18,10 +22,19 @@ int drawFieldSize();
 /// How many are in its lobby already when the player comes.
 int drawEarlyArrivals();
 
-/// How many join its lobby at one beat: up to three, and no more than `vacancies`.
-int drawJoins(int vacancies);
+/// A uniform integer from `low` to `high`, both included.
+using Draw = int (*)(int low, int high);
 
-/// How many go out at one beat: up to two, and never the last one.
-int drawEliminations(int playersRemaining);
+/// One beat of its lobby: up to three join, and no more than `vacancies`. Each is let in by `join`,
+/// which is told how many came before it at this beat, before the chance of the next is drawn.
+void drawJoins(int vacancies, const std::function<void(int joinedBefore)>& join,
+               Draw draw = engine::randomInt);
+
+/// One beat of its round, among `playersRemaining`: up to two go out, and never the last one. Each
+/// is put out by `eliminate`, told how many went before it at this beat, before the chance of the
+/// next is drawn.
+void drawEliminations(int playersRemaining,
+                      const std::function<void(int eliminatedBefore)>& eliminate,
+                      Draw draw = engine::randomInt);
 
 } // namespace quorrin::match_rules

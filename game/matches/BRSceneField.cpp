@@ -106,11 +106,11 @@ void BRScene::lobbyOpened() {
 
 void BRScene::brAddNewPlayers(float) {
     if (playersRemaining < fieldSize) {
-        const int joins = match_rules::drawJoins(fieldSize - playersRemaining);
-        for (int i = 0; i < joins; ++i) {
-            brAddNewPlayersLabel(joinStagger * static_cast<float>(i));
+        // Each newcomer's figure is dressed before the chance of the next is drawn.
+        match_rules::drawJoins(fieldSize - playersRemaining, [this](int joinedBefore) {
+            brAddNewPlayersLabel(joinStagger * static_cast<float>(joinedBefore));
             ++playersRemaining;
-        }
+        });
         brUpdateNumberOfPlayersLabel();
         return;
     }
@@ -216,11 +216,11 @@ void BRScene::brBeginUpdatePlayersRemaining(float) {
 }
 
 void BRScene::brUpdatePlayersRemaining(float) {
-    const int eliminations = match_rules::drawEliminations(playersRemaining);
-    for (int i = 0; i < eliminations; ++i) {
+    // Each loser's name is drawn before the chance of a second.
+    match_rules::drawEliminations(playersRemaining, [this](int eliminatedBefore) {
         --playersRemaining;
-        brPlayerDied(eliminationStagger * static_cast<float>(i));
-    }
+        brPlayerDied(eliminationStagger * static_cast<float>(eliminatedBefore));
+    });
     if (playersRemaining == 1)
         unschedule(&BRScene::brUpdatePlayersRemaining);
     brUpdatePlayersRemainingLabel();

@@ -239,6 +239,50 @@ TEST(BattleRoyaleRules, TheBonusFallsByOneCoinEveryFivePlaces) {
         EXPECT_EQ(match_rules::rankBonus(place), bonus) << "place " << place;
 }
 
+/// Draws that come as a test scripts them, each written down as it is asked for.
+struct ScriptedDraws {
+    static int draw(int low, int high) {
+        log.push_back(std::to_string(low) + ".." + std::to_string(high));
+        const int value = values.front();
+        values.erase(values.begin());
+        return value;
+    }
+    static inline std::vector<int> values;
+    static inline std::vector<std::string> log;
+};
+
+TEST(BattleRoyaleRules, EachNewcomerOrLoserIsDealtWithBeforeTheNextChanceIsDrawn) {
+    struct Case {
+        bool joins;
+        int players;
+        std::vector<int> values;
+        std::vector<std::string> log;
+    };
+    const auto cases = std::to_array<Case>({
+        {true, 9, {2, 1, 1}, {"1..4", "in 0", "1..3", "in 1", "1..5", "in 2"}},
+        {true, 2, {4, 1}, {"1..4", "in 0", "1..3", "in 1"}},
+        {true, 9, {1}, {"1..4"}},
+        {false, 71, {6, 4}, {"1..10", "out 0", "1..10", "out 1"}},
+        {false, 41, {1, 2}, {"1..2", "out 0", "1..3"}},
+        {false, 6, {30}, {"1..100", "out 0"}},
+        {false, 1, {}, {}},
+    });
+    for (const Case& wanted : cases) {
+        ScriptedDraws::values = wanted.values;
+        ScriptedDraws::log.clear();
+        const auto note = [](const char* what) {
+            return [what](int before) {
+                ScriptedDraws::log.push_back(what + (' ' + std::to_string(before)));
+            };
+        };
+        if (wanted.joins)
+            match_rules::drawJoins(wanted.players, note("in"), ScriptedDraws::draw);
+        else
+            match_rules::drawEliminations(wanted.players, note("out"), ScriptedDraws::draw);
+        EXPECT_EQ(ScriptedDraws::log, wanted.log) << wanted.players;
+    }
+}
+
 TEST_F(BattleRoyale, TheDrawsKeepTheirOdds) {
     constexpr int draws = 20000;
     const auto mean = [](const std::function<int()>& draw) {
@@ -251,11 +295,21 @@ TEST_F(BattleRoyale, TheDrawsKeepTheirOdds) {
                                                     {21, 0.5},  {20, 0.3},   {6, 0.3},    {5, 0.2},
                                                     {2, 0.2},   {1, 0}};
     for (const auto& [field, expected] : eliminationsByField) {
-        EXPECT_NEAR(mean(std::bind_front(match_rules::drawEliminations, field)), expected, 0.02)
-            << "of " << field;
+        const auto eliminations = [field] {
+            int out = 0;
+            match_rules::drawEliminations(field, [&](int) { ++out; });
+            return out;
+        };
+        EXPECT_NEAR(mean(eliminations), expected, 0.02) << "of " << field;
     }
-    for (const auto& [vacancies, expected] : std::map<int, double>{{1, 0.75}, {2, 1}, {9, 1.05}})
-        EXPECT_NEAR(mean(std::bind_front(match_rules::drawJoins, vacancies)), expected, 0.02);
+    for (const auto& [vacancies, expected] : std::map<int, double>{{1, 0.75}, {2, 1}, {9, 1.05}}) {
+        const auto joins = [vacancies] {
+            int in = 0;
+            match_rules::drawJoins(vacancies, [&](int) { ++in; });
+            return in;
+        };
+        EXPECT_NEAR(mean(joins), expected, 0.02) << "for " << vacancies;
+    }
 
     std::set<int> sizes;
     EXPECT_NEAR(mean([&] { return *sizes.insert(match_rules::drawFieldSize()).first; }), 94.5, 0.1);
