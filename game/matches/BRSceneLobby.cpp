@@ -144,21 +144,13 @@ void BRScene::presentAvatar(Skeleton& figure, Label& nameLabel, int /*wins*/) {
     nameLabel.setColor(Colour::purple);
 }
 
-// A name too long for the room between the figure and the screen's edge is made smaller, or takes
-// two lines where there is room below it.
 void BRScene::sortAvatarPositions() {
-    constexpr float margin = 0.02f; ///< Of the screen's width.
     const Skeleton& figure = *avatars.front();
     auto& name = *figure.getChildByTag<Label>(AvatarTag::NameLabel);
     name.setString(avatarNames.front());
+    name.setPositionX(0);
     scaleToHeight(name, 0.05f * visibleSize.height / figure.getScaleY());
-    const float largest = name.getScaleX();
-    const float widest =
-        2 * ((1 - margin) * visibleSize.width - lobbyStyle.xInset - figure.getPositionX()) /
-        figure.getScaleX();
-    setNameLines(name, avatarNames.front(),
-                 std::min(largest, widest / std::max(name.getContentSize().width, 1.f)),
-                 {.largest = largest, .widest = widest, .lowest = lowestNameEdge(figure)});
+    keepOnScreen(name);
 }
 
 } // namespace quorrin

@@ -143,18 +143,8 @@ protected:
     /// Makes room for that figure, in a lobby that holds several.
     virtual void sortAvatarPositions() {}
     float avatarTextSize() const;
-    /// Where a name hanging from the figure must end, in the figure's space: at the lower line.
-    float lowestNameEdge(const engine::Skeleton& figure) const;
-    /// The most that a name below a figure may take, in the figure's space.
-    struct NameRoom {
-        float largest; ///< Scale
-        float widest;
-        float lowest; ///< Of its bottom edge
-    };
-    /// Shows a name, anchored at its top, at `oneLine` scale, or where that would leave it much
-    /// smaller than it may be, on two lines if they show it larger within the room.
-    static void setNameLines(engine::Label& name, std::string_view text, float oneLine,
-                             const NameRoom& room);
+    /// Moves a name that runs off the side of the screen back onto it, and no further.
+    void keepOnScreen(engine::Label& name) const;
     /// In the font that can draw any player's name.
     static engine::Label* makeNameLabel(std::string_view text, float pixelSize,
                                         engine::Color colour);

@@ -10,7 +10,6 @@
 #include "game/app/GameApp.h"
 #include "game/app/Layout.h"
 #include "game/app/MatchRules.h"
-#include "game/app/Text.h"
 #include "game/bridge/GameCenterVantrel.h"
 #include "game/bridge/Texts.h"
 #include "game/gameplay/EquipperNode.h"
@@ -36,23 +35,6 @@ std::string shortened(std::string_view name) {
     if (name.size() <= longestWholeName)
         return std::string(name);
     return std::string(cutToBytes(name, keptBytes)) + "...";
-}
-
-/// Broken at the space nearest its middle, or in a name without one, between the two characters
-/// nearest it.
-std::string onTwoLines(std::string_view name) {
-    std::string broken = brokenIntoLines(name, 2);
-    if (broken != name)
-        return broken;
-    constexpr auto continuesACharacter = [](char byte) {
-        return (static_cast<unsigned char>(byte) & 0xc0) == 0x80;
-    };
-    std::size_t middle = name.size() / 2;
-    while (middle > 0 && continuesACharacter(name[middle]))
-        --middle;
-    if (middle > 0)
-        broken.insert(middle, 1, '\n');
-    return broken;
 }
 
 } // namespace
@@ -158,8 +140,6 @@ void MatchScene::addPlayerAvatar(std::string_view playerId, std::string_view dis
     avatarNames.push_back(name);
     auto* nameLabel =
         makeNameLabel(name, avatarTextSize(), getMultiColourWithPlayerNumber(playerCount()));
-    nameLabel->setAnchorPoint(anchor::middleTop); // It hangs from the soles.
-    nameLabel->setHorizontalAlignment(TextAlignment::Centre);
     nameLabel->setPositionY(-heightOf(*figure) / 2);
     figure->addChild(nameLabel, lobbyTextDepth, AvatarTag::NameLabel);
 
@@ -173,28 +153,13 @@ void MatchScene::addPlayerAvatar(std::string_view playerId, std::string_view dis
     addActivePlayers(1);
 }
 
-float MatchScene::lowestNameEdge(const Skeleton& figure) const {
-    return (lowerLineY - figure.getPositionY()) / figure.getScaleY();
-}
-
-void MatchScene::setNameLines(Label& name, std::string_view text, float oneLine,
-                              const NameRoom& room) {
-    constexpr float smallestOneLine = 0.75f; ///< Of the largest size.
-    name.setString(text);
-    name.setScale(oneLine);
-    if (oneLine >= smallestOneLine * room.largest)
-        return;
-    name.setString(onTwoLines(text));
-    const Size size = name.getContentSize();
-    const float twoLines =
-        std::min({room.largest, room.widest / std::max(size.width, 1.f),
-                  (name.getPositionY() - room.lowest) / std::max(size.height, 1.f)});
-    if (twoLines > oneLine) {
-        name.setScale(twoLines);
-    } else {
-        name.setString(text);
-        name.setScale(oneLine);
-    }
+void MatchScene::keepOnScreen(Label& name) const {
+    const Rect shown = name.getParent()->toWorld().apply(name.getBoundingBox());
+    const float overLeft = -shown.x;
+    const float overRight = shown.right() - visibleSize.width;
+    const float across = overLeft > 0 ? overLeft : std::min(0.f, -overRight);
+    if (across != 0)
+        name.setPositionX(name.getPositionX() + across / name.getParent()->getScaleX());
 }
 
 float MatchScene::avatarTextSize() const {

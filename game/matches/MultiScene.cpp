@@ -84,7 +84,6 @@ void MultiScene::addBanner() {
 void MultiScene::presentAvatar(Skeleton& figure, Label& nameLabel, int wins) {
     auto* winsLabel = makeNameLabel(localised("WINS") + ": " + std::to_string(wins),
                                     avatarTextSize(), nameLabel.getColor());
-    winsLabel->setAnchorPoint(anchor::middleTop);
     figure.addChild(winsLabel, lobbyTextDepth, AvatarTag::WinsLabel);
 }
 
@@ -105,19 +104,18 @@ void MultiScene::fitAvatarLabels(const Skeleton& figure, std::string_view text) 
     constexpr std::size_t longestUnfittedName = 14;
     auto& name = *figure.getChildByTag<Label>(AvatarTag::NameLabel);
     auto& wins = *figure.getChildByTag<Label>(AvatarTag::WinsLabel);
-    const float textScale = 0.6f / figure.getScaleX();
     name.setString(text);
-    name.setScale(textScale);
+    name.setPositionX(0);
+    name.setScale(0.6f / figure.getScaleX());
     wins.setScale(0.45f / figure.getScaleX());
 
     const auto head = figure.getAttachment("head");
     if (head && text.size() > longestUnfittedName) {
         const float width = 2 * head->size.width * head->scaleX * head->boneScaleX;
-        const float lowest = lowestNameEdge(figure) + 1.25f * heightOf(wins);
-        setNameLines(name, text, width / std::max(name.getContentSize().width, 1.f),
-                     {.largest = textScale, .widest = width, .lowest = lowest});
+        name.setScale(width / std::max(name.getContentSize().width, 1.f));
     }
-    wins.setPositionY(name.getPositionY() - heightOf(name));
+    wins.setPositionY(name.getPositionY() - 0.55f * heightOf(wins) - 0.55f * heightOf(name));
+    keepOnScreen(name);
 }
 
 void MultiScene::roomConnected() {

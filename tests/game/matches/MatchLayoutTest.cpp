@@ -1,5 +1,6 @@
 #include "engine/skeleton/Skeleton.h"
 #include "game/app/DoubleLabel.h"
+#include "game/app/Layout.h"
 #include "game/matches/BRScene.h"
 #include "game/matches/MultiScene.h"
 #include "tests/game/GameTest.h"
@@ -11,6 +12,13 @@ namespace {
 
 using engine::Label;
 using engine::Rect;
+
+/// By more than a rounding error.
+bool overlap(const Rect& one, const Rect& other) {
+    constexpr float error = 0.5f;
+    return one.x + error < other.right() && other.x + error < one.right() &&
+           one.y + error < other.top() && other.y + error < one.top();
+}
 
 /// In each language, as the bitmap and the TrueType texts are laid out apart.
 class MatchLayout : public testing::TestWithParam<const char*> {
@@ -26,18 +34,17 @@ protected:
     TestGame game{{.language = GetParam(), .save = {{SaveKey::singlePlayerRounds, 1}}}};
 };
 
-TEST_P(MatchLayout, ANameAndTheWinsHangBelowTheFeet) {
+TEST_P(MatchLayout, ANameIsCentredUnderTheFigureWithTheWinsBelowIt) {
     game.beginOnlineMatch();
     game.connectRoom();
     const Rect name = placeOf("Tester");
-    engine::Skeleton& figure = *game.onlineMatch().avatars.front();
-    figure.clearTracks();
-    figure.setToSetupPose(); // The waiting pose has an unseen margin.
-    EXPECT_LE(name.top(), onScreen(figure).y + 0.25f * name.height);
-    EXPECT_LE(placeOf(game.host.text("WINS") + ": 0").top(), name.y + 1);
+    const Rect figure = onScreen(*game.onlineMatch().avatars.front());
+    EXPECT_NEAR(name.centre().x, figure.centre().x, 0.5f * figure.width);
+    EXPECT_LT(name.centre().y, figure.centre().y);
+    EXPECT_LE(placeOf(game.host.text("WINS") + ": 0").top(), name.y + 0.5f);
 }
 
-TEST_P(MatchLayout, TheRoyaleLobbyShowsTheWholeNameOnTheScreen) {
+TEST_P(MatchLayout, TheRoyaleLobbyShowsTheWholeNameOnTheScreenOverNoOtherText) {
     const float width = game.engine().visibleSize().width;
     const float height = game.engine().visibleSize().height;
     for (const char* name : {"Tester", "The Quickest Draw In The Wild West"}) {
@@ -46,10 +53,14 @@ TEST_P(MatchLayout, TheRoyaleLobbyShowsTheWholeNameOnTheScreen) {
         const BRScene& match = game.battleRoyale();
         game.waitUntil([&] { return match.lobbyStarted; });
         const Rect shown = placeOf(name);
-        EXPECT_LE(shown.right(), width) << name;
-        EXPECT_GE(shown.x, 0.6f * width) << name; // Clear of the statistics
-        if (std::string_view(name) == "Tester") {
-            EXPECT_NEAR(shown.height, 0.05f * height, 0.5f);
+        EXPECT_GE(shown.x, 0) << name;
+        EXPECT_LE(shown.right(), width + 0.01f) << name;
+        EXPECT_NEAR(shown.height, 0.05f * height, 0.5f) << name;
+        for (const Label* label : game.visibleNodes<Label>()) {
+            if (label->getString() != name && !label->getString().empty()) {
+                EXPECT_FALSE(overlap(shown, onScreen(*label)))
+                    << name << " over " << label->getString();
+            }
         }
     }
 }
@@ -76,59 +87,50 @@ TEST_P(MatchLayout, ALongScoreDoesNotRunIntoItsCoins) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, MatchLayout, testing::Values("en", "ja"));
 
-/// By more than a rounding error.
-bool overlap(const Rect& one, const Rect& other) {
-    constexpr float error = 0.5f;
-    return one.x + error < other.right() && other.x + error < one.right() &&
-           one.y + error < other.top() && other.y + error < one.top();
-}
-
 /// Names in an online lobby of four, in each language and at a narrow and a wide screen.
 class LobbyNames : public testing::TestWithParam<std::tuple<const char*, engine::Size>> {
 protected:
     TestGame game{{.frame = std::get<1>(GetParam()), .language = std::get<0>(GetParam())}};
 };
 
-TEST_P(LobbyNames, ALongOneSpansTwoHeadsOnTwoLinesIfTheyShowItLarger) {
+constexpr int nameTag = 1, winsTag = 2; // Of the figure's children
+
+TEST_P(LobbyNames, StandOnOneLineUnderTheFigureAndALongOneSpansTwoHeads) {
     game.beginOnlineMatch();
     game.connectRoom();
-    game.addOpponent(1, "The Quickest Draw In Town"); // Cut, and broken at a space,
-    game.addOpponent(2, "xXSniperWolfKing2000");      // between letters,
-    game.addOpponent(3, "Åsa Звезда");                // or not at all, being only a little long.
-    const float height = game.engine().visibleSize().height;
-    const float lowerLine = 0.9f * 0.175f * height; // Where the lobby draws it
+    game.addOpponent(1, "The Quickest Draw In Town"); // Cut to 18 bytes and "..."
+    game.addOpponent(2, "xXSniperWolfKing2000");
+    game.addOpponent(3, "Åsa Звезда");
+    const engine::Size screen = game.engine().visibleSize();
 
     std::vector<Rect> texts;
-    float shortLine = 0;
     for (const engine::Skeleton* figure : game.onlineMatch().avatars) {
-        std::vector<const Label*> labels;
-        for (const auto& child : figure->getChildren()) {
-            if (const auto* label = dynamic_cast<const Label*>(child.get()))
-                labels.push_back(label);
-        }
-        ASSERT_EQ(labels.size(), 2u);
-        const Label& name = *labels[0];
+        const auto& name = *figure->getChildByTag<Label>(nameTag);
+        const auto& wins = *figure->getChildByTag<Label>(winsTag);
         const std::string& text = name.getString();
-        const auto lines = static_cast<float>(1 + std::ranges::count(text, '\n'));
-        const float lineHeight = onScreen(name).height / lines;
-        if (text == "Tester")
-            shortLine = lineHeight;
+        EXPECT_EQ(std::ranges::count(text, '\n'), 0) << text;
         if (text.size() > 14) {
             const auto head = figure->getAttachment("head");
             ASSERT_TRUE(head);
-            EXPECT_LE(name.getContentSize().width * name.getScaleX(),
-                      2.01f * head->size.width * head->scaleX * head->boneScaleX)
+            EXPECT_NEAR(name.getContentSize().width * name.getScaleX(),
+                        2 * head->size.width * head->scaleX * head->boneScaleX, 0.01f)
                 << text;
+        } else {
+            EXPECT_FLOAT_EQ(name.getScaleX() * figure->getScaleX(), 0.6f) << text;
         }
-        EXPECT_EQ(lines, text.starts_with("The") || text.starts_with("xX") ? 2 : 1) << text;
-        if (lines > 1) {
-            // On one line, they would be about half the size.
-            EXPECT_GE(lineHeight, 0.6f * shortLine) << text;
-            EXPECT_LE(lineHeight, 1.01f * shortLine) << text;
+        EXPECT_FLOAT_EQ(wins.getScaleX() * figure->getScaleX(), 0.45f);
+        EXPECT_NEAR(wins.getPositionY(),
+                    name.getPositionY() - 0.55f * (heightOf(wins) + heightOf(name)), 0.01f);
+
+        // Centred under the figure, unless that would take it off the screen.
+        const Rect shown = onScreen(name);
+        EXPECT_GE(shown.x, -0.01f) << text;
+        EXPECT_LE(shown.right(), screen.width + 0.01f) << text;
+        if (shown.x > 0.01f && shown.right() < screen.width - 0.01f) {
+            EXPECT_FLOAT_EQ(name.getPositionX(), 0) << text;
         }
-        EXPECT_GT(onScreen(*labels[1]).y, lowerLine) << text;
-        for (const Label* label : labels)
-            texts.push_back(onScreen(*label));
+        texts.push_back(shown);
+        texts.push_back(onScreen(wins));
     }
     for (std::size_t one = 0; one < texts.size(); ++one) {
         for (std::size_t other = one + 1; other < texts.size(); ++other)
