@@ -4,6 +4,8 @@
 #include "game/app/Tags.h"
 #include "game/app/ZalvoPopup2.h"
 
+#include <utility>
+
 namespace quorrin {
 namespace {
 
@@ -46,7 +48,8 @@ void GameApp::processPopupQueue() {
     if (!top || top->isVisible())
         return;
     top->setVisible(true);
-    if (top->hasSound())
+    // A popup that another was put before comes back in silence.
+    if (top->hasSound() && !std::exchange(top->soundPlayed, true))
         playSfx(top->soundName);
 }
 

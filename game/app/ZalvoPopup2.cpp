@@ -152,6 +152,7 @@ void ZalvoPopup2::showPopup(ButtonConfig config, std::string_view title, std::st
     if (showItem)
         showItemWindow(itemFrame, itemText);
     showButtons(layout.first, layout.second);
+    pressedButton = yesButton;
     yesButton->setTag(layout.firstTag);
     noButton->setTag(layout.secondTag);
 
@@ -277,17 +278,18 @@ bool ZalvoPopup2::popupTouchHandler(Vec2 location) {
     // A popup that waits behind another takes no taps, even while its button dips.
     if (!isVisible())
         return false;
-    PopupButton* pressed = yesButton->isHit(location)  ? yesButton
-                           : noButton->isHit(location) ? noButton
-                                                       : nullptr;
-    if (!pressed)
+    if (closing)
         return true;
-    if (pressed->hasTag(Closes))
-        close(*pressed, {});
-    else if (pressed->hasTag(RunsFirst))
-        close(*pressed, firstCallback);
-    else if (pressed->hasTag(RunsSecond))
-        close(*pressed, secondCallback);
+    // A touch beside both buttons leaves the second as the one that a close dips.
+    pressedButton = yesButton->isHit(location) ? yesButton : noButton;
+    if (!pressedButton->isHit(location))
+        return true;
+    if (pressedButton->hasTag(Closes))
+        close({});
+    else if (pressedButton->hasTag(RunsFirst))
+        close(firstCallback);
+    else if (pressedButton->hasTag(RunsSecond))
+        close(secondCallback);
     return true;
 }
 
@@ -296,18 +298,18 @@ void ZalvoPopup2::retagSingleButton() {
 }
 
 void ZalvoPopup2::closePopup() {
-    close(*yesButton, {});
+    close({});
 }
 
 void ZalvoPopup2::closePopupWithCallback() {
-    close(*yesButton, firstCallback);
+    close(firstCallback);
 }
 
 void ZalvoPopup2::closePopupWithCallback2() {
-    close(*noButton, secondCallback);
+    close(secondCallback);
 }
 
-void ZalvoPopup2::close(PopupButton& pressedButton, Callback callback) {
+void ZalvoPopup2::close(Callback callback) {
     if (closing)
         return;
     closing = true;
@@ -316,7 +318,8 @@ void ZalvoPopup2::close(PopupButton& pressedButton, Callback callback) {
     // The holder runs the callback, which may well remove this popup.
     if (callback && getParent())
         getParent()->runAction(action::call(std::move(callback)));
-    pressedButton.press();
+    if (pressedButton)
+        pressedButton->press();
     scheduleOnce(&ZalvoPopup2::destroy, PopupButton::pressSeconds);
     GameApp::get().playSfx("buttonClick");
 }

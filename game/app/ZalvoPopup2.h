@@ -70,7 +70,7 @@ public:
     void setItemWindowVisible(bool shown);
     void setItemWindowSprite(std::string_view frame);
 
-    // Closing. The callback runs in the next step, and the popup goes when its button has dipped.
+    // Closing. The callback runs in the next step, and the popup goes when a button has dipped.
     // A popup closes only once.
     void closePopup();
     void closePopupWithCallback();
@@ -80,7 +80,8 @@ public:
     bool isClosing() const { return closing; }
 
     ButtonConfig buttonConfig = ButtonConfig::Notice;
-    std::string soundName;         ///< Played when the queue shows the popup; empty for none.
+    std::string soundName; ///< Played when the queue first shows the popup; empty for none.
+    bool soundPlayed = false;
     bool isRewardBarPopup = false; ///< The kill-reward bar waits for this popup.
 
     PopupButton* yesButton = nullptr; ///< The first, on the right.
@@ -107,11 +108,13 @@ private:
     void wrapBody(float width, int maxBodyLines);
 
     bool popupTouchHandler(engine::Vec2 location);
-    void close(PopupButton& pressedButton, Callback callback);
+    void close(Callback callback);
     void destroy(float);
 
     engine::Rect window;
     engine::Sprite* iconCasing = nullptr;
+    /// What a close dips: the first button, until a touch has been tested against them.
+    PopupButton* pressedButton = nullptr;
     Callback firstCallback;
     Callback secondCallback;
     bool closing = false;

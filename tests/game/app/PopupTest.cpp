@@ -101,6 +101,22 @@ TEST_F(Popup, OnceClosingItIgnoresTapsAndTheBackKey) {
     EXPECT_EQ(answers, "11");
 }
 
+TEST_F(Popup, AnyCloseDipsTheButtonLastTouched) {
+    for (const bool touchedBeside : {false, true}) {
+        ZalvoPopup2& popup = ask(YesNo);
+        const float rest = popup.yesButton->getScaleX();
+        if (touchedBeside)
+            game.tap({5, 5});
+        game.pressBack();
+        game.step(3);
+        const PopupButton* dipped = touchedBeside ? popup.noButton : popup.yesButton;
+        const PopupButton* still = touchedBeside ? popup.yesButton : popup.noButton;
+        EXPECT_LT(dipped->getScaleX(), rest) << touchedBeside;
+        EXPECT_EQ(still->getScaleX(), rest) << touchedBeside;
+        game.wait(0.2);
+    }
+}
+
 TEST_F(Popup, NoTouchGetsPastIt) {
     int touchesBelow = 0;
     app().currentLayer()->addTouchListener([&](engine::Vec2) { return ++touchesBelow; });
@@ -127,6 +143,18 @@ TEST_F(Popup, TheQueueShowsOneAtATimeEachWithItsSound) {
     game.step();
     EXPECT_TRUE(second->isVisible());
     EXPECT_EQ(game.sounds().count("itemPopup"), 1);
+}
+
+TEST_F(Popup, OneThatAnotherIsPutBeforeComesBackInSilence) {
+    game.sounds().clear();
+    ZalvoPopup2* first = queuePopup({.sound = "thiefItem"});
+    ZalvoPopup2* offer = queuePopup({.layout = VideoOffer, .itemFrame = "secondChanceIcon.png"});
+    app().showPopupFirst(offer);
+    EXPECT_FALSE(first->isVisible());
+    game.answerNo();
+    game.wait(0.2);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(game.sounds().count("thiefItem"), 1);
 }
 
 TEST_F(Popup, EveryWayOutOfAVideoOfferResumesTheEngine) {
@@ -161,6 +189,9 @@ TEST_F(Popup, AnItemTakesTheBodysPlaceAndTheBodyBecomesItsCaption) {
         EXPECT_THAT(game.visibleTexts(), testing::IsSupersetOf({"Title", "Hat"}));
         EXPECT_THAT(game.visibleTexts(), Contains("WELL DONE").Times(layout == Notice ? 1 : 0));
         EXPECT_EQ(game.countSprites("hats/ICONHATpirate.png"), 1);
+        // A casing 0.4 of the window's height, and the icon's canvas 0.35 of that.
+        const float windowHeight = heightOf(*popup->getChildren().front());
+        EXPECT_NEAR(heightOf(*popup->itemIcon), 0.35f * 0.4f * windowHeight, 0.5f);
         app().popupClosed(popup);
     }
 }
