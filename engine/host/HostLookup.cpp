@@ -123,6 +123,15 @@ std::optional<StaticMethod> findStaticMethod(const char* classPath, const char* 
     return StaticMethod{env, hostClass, id};
 }
 
+bool hasHostClass(const char* classPath) {
+    const Host host = currentHost();
+    JNIEnv* env = host.machine ? environmentOfThisThread(*host.machine) : nullptr;
+    jclass found = env ? loadClass(env, host, classPath) : nullptr;
+    if (found)
+        env->DeleteLocalRef(found);
+    return found != nullptr;
+}
+
 std::string toUtf8(JNIEnv* env, jstring text) {
     if (!text)
         return {};

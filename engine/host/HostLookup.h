@@ -22,6 +22,8 @@ struct StaticMethod {
 /// as an error unless it is `quiet`, leaves no exception pending and holds no reference.
 std::optional<StaticMethod> findStaticMethod(const char* classPath, const char* name,
                                              const char* signature, bool quiet = false);
+/// Any thread. False when there is no host either; nothing is logged.
+bool hasHostClass(const char* classPath);
 
 // Real UTF-8 both ways, unlike JNI's own form, so that text outside the basic plane survives.
 // What is invalid becomes the replacement mark.

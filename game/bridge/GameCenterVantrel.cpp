@@ -63,25 +63,41 @@ void GameCenterVantrel::clearCurrentRankData() {
     currentRankData = {RankData::notLoaded, "null"};
 }
 
+bool GameCenterVantrel::hasRoom() {
+    if (!roomFound) {
+        Host* host = Host::current();
+        if (!host)
+            return false;
+        roomFound = host->hasClass(room);
+    }
+    return *roomFound;
+}
+
 void GameCenterVantrel::hostMatch() {
-    tellHost(room, "hostMatch");
+    if (hasRoom())
+        tellHost(room, "hostMatch");
 }
 
 void GameCenterVantrel::sendMatchReady() {
-    tellHost(room, "sendMatchReady");
+    if (hasRoom())
+        tellHost(room, "sendMatchReady");
 }
 
 void GameCenterVantrel::sendAvatar(const MatchAvatar& avatar) {
-    tellHost(room, "sendAvatar", avatar.face, avatar.glasses, avatar.hair, avatar.hat, avatar.shoes,
-             avatar.torso, avatar.weapon, avatar.wins);
+    if (hasRoom()) {
+        tellHost(room, "sendAvatar", avatar.face, avatar.glasses, avatar.hair, avatar.hat,
+                 avatar.shoes, avatar.torso, avatar.weapon, avatar.wins);
+    }
 }
 
 void GameCenterVantrel::sendScore(int score, bool alive) {
-    tellHost(room, "sendScore", score, alive);
+    if (hasRoom())
+        tellHost(room, "sendScore", score, alive);
 }
 
 void GameCenterVantrel::disconnectMatch() {
-    tellHost(room, "disconnectMatch");
+    if (hasRoom())
+        tellHost(room, "disconnectMatch");
 }
 
 } // namespace quorrin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,7 +50,8 @@ public:
     RankData getCurrentRankData();
     void clearCurrentRankData();
 
-    // The online room. Under a host without the room's class these do nothing.
+    // The online room. Under a host without the room's class these do nothing, and the class is
+    // looked for only once.
     void hostMatch();
     void sendMatchReady();
     void sendAvatar(const MatchAvatar& avatar);
@@ -62,8 +64,11 @@ public:
     void clearAllScores() {}
 
 private:
+    bool hasRoom();
+
     RankData currentRankData;
     std::string rankLeaderboardId;
+    std::optional<bool> roomFound;
 };
 
 } // namespace quorrin

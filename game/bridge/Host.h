@@ -41,6 +41,8 @@ public:
 
     /// The answer, of the signature's return type; nothing when the method is missing or throws.
     virtual std::optional<HostValue> invoke(const HostCall& call) = 0;
+    /// Whether the host has the class at all.
+    virtual bool hasClass(HostClass owner) = 0;
 };
 
 } // namespace quorrin

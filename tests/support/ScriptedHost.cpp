@@ -90,7 +90,18 @@ std::string ScriptedHost::text(std::string_view key) {
     return (language == "ja" ? japanese : english).find(key)->second;
 }
 
+int ScriptedHost::lookUps(std::string_view className) const {
+    const auto found = classLookUps.find(className);
+    return found == classLookUps.end() ? 0 : found->second;
+}
+
+bool ScriptedHost::hasClass(HostClass owner) {
+    ++classLookUps[std::string(owner.name)];
+    return !missing.contains(owner.name);
+}
+
 std::optional<HostValue> ScriptedHost::invoke(const HostCall& call) {
+    ++classLookUps[std::string(call.hostClass.name)];
     if (missing.contains(call.method) || missing.contains(call.hostClass.name))
         return std::nullopt;
     if (call.method == "getLocalisedString")

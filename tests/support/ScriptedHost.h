@@ -39,6 +39,8 @@ public:
     /// The arguments of each call of `method`, as in "Gameplay, PostGame, Score, 120".
     std::vector<std::string> calls(std::string_view method) const;
     int count(std::string_view method) const;
+    /// How often the game has looked for the class, or for a method of it, whether or not found.
+    int lookUps(std::string_view className) const;
     /// Every call in order, as in "Quorrin2Activity.setScreenName(Title)". Texts asked for are left
     /// out here and above.
     std::vector<std::string> transcript() const;
@@ -54,6 +56,7 @@ public:
     const Bundle japanese;
 
     std::optional<HostValue> invoke(const HostCall& call) override;
+    bool hasClass(HostClass owner) override;
 
 private:
     struct Recorded {
@@ -65,6 +68,7 @@ private:
     HostValue answerTo(const HostCall& call) const;
 
     std::vector<Recorded> recorded;
+    std::map<std::string, int, std::less<>> classLookUps;
     std::set<std::string> unknownKeys;
 };
 

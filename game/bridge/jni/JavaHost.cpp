@@ -74,8 +74,20 @@ JavaHost::JavaHost(JNIEnv* env, jclass anyHostClass) {
     engine::connectHost(env, anyHostClass);
 }
 
+namespace {
+
+std::string pathOf(HostClass owner) {
+    return std::string(hostClass::package).append(owner.name);
+}
+
+} // namespace
+
+bool JavaHost::hasClass(HostClass owner) {
+    return engine::hasHostClass(pathOf(owner).c_str());
+}
+
 std::optional<HostValue> JavaHost::invoke(const HostCall& call) {
-    const auto classPath = std::string(hostClass::package).append(call.hostClass.name);
+    const auto classPath = pathOf(call.hostClass);
     const std::string name(call.method);
     const std::string signature(call.signature);
 

@@ -14,6 +14,7 @@ public:
     JavaHost(JNIEnv* env, jclass anyHostClass);
 
     std::optional<HostValue> invoke(const HostCall& call) override;
+    bool hasClass(HostClass owner) override;
 };
 
 } // namespace quorrin

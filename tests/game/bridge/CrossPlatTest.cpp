@@ -106,6 +106,14 @@ TEST_F(Requests, ArgumentsReachTheHostInItsOwnTerms) {
                                                "DesktopRoom.sendAvatar(1, 2, 3, 4, 5, 6, 7, 8)"));
 }
 
+TEST_F(Requests, AHostWithoutTheRoomIsLookedAtForItOnce) {
+    host.missing.insert("DesktopRoom");
+    services.hostMatch();
+    services.sendScore(10, true);
+    services.disconnectMatch();
+    EXPECT_EQ(host.lookUps("DesktopRoom"), 1);
+}
+
 TEST_F(Requests, DashboardSignsInOnlyWhenThatIsNeededAndPossible) {
     EXPECT_TRUE(services.showDashboard());
     EXPECT_THAT(host.transcript(), ElementsAre("Quorrin2Activity.getSignedIn()"));
