@@ -79,10 +79,6 @@ void Skeleton::setSkin(std::string_view name) {
     skin = findOrReport(*data, data->skins, "skin", name).value_or(skin);
 }
 
-bool Skeleton::hasSkin(std::string_view name) const {
-    return indexOf(data->skins, name).has_value();
-}
-
 void Skeleton::setAttachment(std::string_view slot, std::string_view attachment) {
     const auto index = findOrReport(*data, data->slots, "slot", slot);
     if (!index)

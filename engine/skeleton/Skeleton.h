@@ -57,7 +57,6 @@ public:
 
     // Slots
     void setSkin(std::string_view name);
-    bool hasSkin(std::string_view name) const;
     void setAttachment(std::string_view slot, std::string_view attachment);
     void clearAttachment(std::string_view slot);
     /// Nothing, and no log line, when the slot is empty or does not exist.

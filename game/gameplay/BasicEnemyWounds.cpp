@@ -78,8 +78,7 @@ void BasicEnemy::xmasDeath() {
 
 void BasicEnemy::addPaintSpatter(Color paint) {
     const std::string frame = "splatter" + std::to_string(randomInt(1, splatterPictures)) + ".png";
-    // In the game layer, where all the paint lies under all the figures and takes one draw call.
-    Sprite* splatter = addSprite(*getParent(), frame, {}, RoundDepth::paint);
+    Sprite* splatter = addSprite(*this, frame, {}, paintDepth);
     splatter->setScale(randomReal(0.6f, 1.05f));
     splatter->setRotation(static_cast<float>(randomInt(0, 360)));
     splatter->setColor(paint);

@@ -3,9 +3,6 @@
 #include "engine/skeleton/Skeleton.h"
 #include "game/gameplay/WeaponTraits.h"
 
-#include <algorithm>
-#include <string_view>
-
 namespace quorrin {
 namespace {
 
@@ -34,15 +31,6 @@ constexpr std::array<const char*, 43> hats{
     /* 36 */ "HATBRcap",                "HATBRheadband",           "HATBRcrown",              "HATbomber",
     /* 40 */ "HATdoRagJungle",          "HATstalker",              "HATfedoraGreen",
 };
-
-/// Hats that leave the top of the head bare. Every other hat covers it, and the hair under it shows
-/// only below the hat's band, so that none stands up through it.
-constexpr std::array<std::string_view, 9> bareToppedHats{
-    "HATbunnyEars", "HATcrown", "HATdemonHorns", "HATrobotAntenae", "HATboneHorns",
-    "HATninjaHeadband", "HATantlers", "HATBRheadband", "HATBRcrown",
-};
-constexpr std::string_view underAHat = "underHat";
-constexpr std::string_view bareHeaded = "default";
 
 constexpr std::array<const char*, 32> hairs{
     /*  0 */ none,                      "HAIRafro",                "HAIRgreaserBlonde",       "HAIRgreaserGreen",
@@ -157,14 +145,7 @@ void EquipperNode::equipWeapon(WeaponId weapon, Skeleton& figure) const {
 }
 
 void EquipperNode::equipHat(int index, Skeleton& figure) const {
-    const char* const* hat = findRow(hats, index);
-    if (!hat)
-        return;
-    fillSlot(figure, "hat", *hat);
-    const bool covers =
-        *hat != none && std::ranges::find(bareToppedHats, *hat) == bareToppedHats.end();
-    if (const std::string_view skin = covers ? underAHat : bareHeaded; figure.hasSkin(skin))
-        figure.setSkin(skin);
+    wear(figure, "hat", hats, index);
 }
 
 void EquipperNode::equipHair(int index, Skeleton& figure) const {

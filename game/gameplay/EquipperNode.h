@@ -21,8 +21,7 @@ public:
     /// Loops the "ready" animation in which the figure holds that weapon.
     void equipWeapon(WeaponId weapon, engine::Skeleton& figure) const;
 
-    /// A hat that covers the top of the head also puts the figure in its skin "underHat", if it
-    /// has one, where the hair that would stand up through the hat is cut at its band.
+    // Each category fills only its own slots.
     void equipHat(int index, engine::Skeleton& figure) const;
     void equipHair(int index, engine::Skeleton& figure) const;
     void equipFace(int index, engine::Skeleton& figure) const;

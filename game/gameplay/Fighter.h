@@ -31,6 +31,7 @@ public:
 
 protected:
     // The depths of the effects, around the figure at 0
+    static constexpr int paintDepth = -50;
     static constexpr int behindFigure = -10;
     static constexpr int underSpray = 1;
     static constexpr int overFigure = 2;

@@ -88,7 +88,6 @@ bool GameScene::init() {
     if (!isMultiplayer)
         start();
     unpause();
-    CrossPlat::hasVideoAd(); // The host expects the question with each round; the answer is unused.
     CrossPlat::loadQuests();
     gameApp.stopBGM();
     return true;
@@ -117,6 +116,7 @@ void GameScene::continueLostRound() {
         return;
     score = std::exchange(gameApp.savedScore, 0);
     kills = std::exchange(gameApp.savedKills, 0);
+    carriedKills = kills;
     roundCoins = std::exchange(gameApp.savedRoundCoins, 0);
     coinBonusPoints = std::exchange(gameApp.savedCoinBonus, 0);
 }

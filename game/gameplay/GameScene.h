@@ -159,6 +159,8 @@ public:
     // What the player has achieved
     int score = 0;
     int kills = 0;
+    /// Of a round lost before and carried on by an extra life, whose statistics are written.
+    std::optional<int> carriedKills;
     int questKills = 0;
     int roundCoins = 0;
     int baseCoinMultiplier = 2;

@@ -68,10 +68,15 @@ void GameScene::enemyFiredPart2(float) {
 }
 
 void GameScene::lifetimeStats() {
-    gameApp.addToStoredCount(isMultiplayer ? SaveKey::matchRounds : SaveKey::singlePlayerRounds);
-    gameApp.addToStoredCount(SaveKey::lifetimeKills, kills);
-    gameApp.addToStoredCount(lostByMisses ? SaveKey::roundsLostByMisses
-                                          : SaveKey::roundsLostByShots);
+    // A round carried on by an extra life is one game: its first part has counted the round, how
+    // it was lost and the kills up to then.
+    gameApp.addToStoredCount(SaveKey::lifetimeKills, kills - carriedKills.value_or(0));
+    if (!carriedKills) {
+        gameApp.addToStoredCount(isMultiplayer ? SaveKey::matchRounds
+                                               : SaveKey::singlePlayerRounds);
+        gameApp.addToStoredCount(lostByMisses ? SaveKey::roundsLostByMisses
+                                              : SaveKey::roundsLostByShots);
+    }
     gameApp.store.flush();
 }
 

@@ -49,7 +49,9 @@ Vec2 GameScene::roundCoinsPlace() const {
 void GameScene::showResultsCoin(const Label& label, float share) {
     scaleToHeight(*coinSprite, share * heightOf(label));
     placeOverLastLetter(*coinSprite, label);
-    coinSprite->setDepth(RoundDepth::results + 1);
+    // Added again, so that at the label's depth it comes after the label.
+    coinSprite->removeFromParent();
+    addChild(coinSprite, RoundDepth::results);
     coinSprite->setVisible(true);
     fadeInAfter(*coinSprite, resultsFadeInDelay, coinFadeInTime);
 }

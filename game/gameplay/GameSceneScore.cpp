@@ -119,7 +119,7 @@ void GameScene::addToCoins(int amount) {
 
 void GameScene::addFloatingLabel(std::string_view text, Color colour, bool staysLong) {
     DoubleLabel2* label = makeLabel2(text, colour, white, kindThatShows(text));
-    scaleToHeight(*label, (label->isTTF() ? 0.1f : 0.125f) * hudScale * visibleSize.height);
+    scaleToHeight(*label, (gameApp.useTtfFont ? 0.1f : 0.125f) * hudScale * visibleSize.height);
     capWidth(*label, 0.9f * visibleSize.width);
     label->setAnchorPoint(anchor::middleTop);
     label->setPosition({visibleSize.width / 2, 0});

@@ -43,7 +43,8 @@ constexpr float roundingAllowance = 0.01f;
 constexpr auto coinsPrizeFrame = "GAMEOVERrewardCoins.png";
 constexpr auto itemPrizeFrame = "GAMEOVERrewardItem.png";
 
-/// Above the bar's own depth in the game layer.
+/// Above the bar's own depth in the game layer. The dots lie in the game layer itself, over the
+/// messages that rise over the results.
 enum Depth { casingDepth = 0, barDepth = 1, prizeCasingDepth = 2, dotDepth = 5 };
 
 } // namespace
@@ -101,6 +102,14 @@ void KillRewardBar::setOpacity(Opacity value) {
     Node::setOpacity(value);
     for (const auto& part : getChildren())
         part->setOpacity(value);
+    for (int i = 0; i < std::ssize(dotPlaces); ++i) {
+        if (Node* shown = dot(i))
+            shown->setOpacity(value);
+    }
+}
+
+Node* KillRewardBar::dot(int index) const {
+    return getParent() ? getParent()->getChildByTag(firstDotTag + index) : nullptr;
 }
 
 int KillRewardBar::getKillsTargetForLevel(int level) {
@@ -152,22 +161,23 @@ void KillRewardBar::checkExpDots(float) {
     const float killsOnBar = rewardBar->getScaleX() / rewardBarFullScale * rewardTarget;
     for (int i = 0; i < std::ssize(dotPlaces); ++i) {
         const bool passed = killsOnBar + roundingAllowance >= dotPlaces[i].fraction * rewardTarget;
-        Node* dot = getChildByTag(firstDotTag + i);
-        if (passed && !dot)
+        Node* shown = dot(i);
+        if (passed && !shown)
             addExpDot(i);
-        else if (!passed && dot)
-            dot->removeFromParent();
+        else if (!passed && shown)
+            shown->removeFromParent();
     }
     showKillsLeft(static_cast<int>(rewardTarget - killsOnBar + roundingAllowance));
 }
 
 void KillRewardBar::addExpDot(int index) {
-    Sprite* dot = addSprite(*this, "GAMEOVERprogressDot.png", rewardDotPositions[index], dotDepth);
-    dot->setTag(firstDotTag + index);
-    dot->setScale(rewardDotScale);
-    dot->setOpacity(getOpacity());
-    dot->runAction(action::sequence(action::scaleTo(dotPopTime, 1.2f * rewardDotScale),
-                                    action::scaleTo(dotPopTime, rewardDotScale)));
+    Sprite* shown = addSprite(*getParent(), "GAMEOVERprogressDot.png", rewardDotPositions[index],
+                              getDepth() + dotDepth);
+    shown->setTag(firstDotTag + index);
+    shown->setScale(rewardDotScale);
+    shown->setOpacity(getOpacity());
+    shown->runAction(action::sequence(action::scaleTo(dotPopTime, 1.2f * rewardDotScale),
+                                      action::scaleTo(dotPopTime, rewardDotScale)));
 }
 
 void KillRewardBar::showKillsLeft(int kills) {
@@ -179,10 +189,15 @@ void KillRewardBar::showKillsLeft(int kills) {
 
 void KillRewardBar::awardRandomItem() {
     waiting = true;
+    // The target that the prize completes is saved with the prize, in the same flush: a game that
+    // ends before the bar does must not give it again. The rest of the round's kills are saved only
+    // when the bar has finished, like the kills of a round that adds no prize.
+    saveProgress(rewardProgress);
     if (const auto item = isItemPrize(rewardLevel) ? gameApp.awardThiefItem() : std::nullopt)
         randomItemPopup(*item);
     else
         gameApp.showKillRewardCoinPopup(prizeCoins);
+    gameApp.store.flush();
 }
 
 void KillRewardBar::randomItemPopup(const StoreItemData& item) {
@@ -198,9 +213,13 @@ void KillRewardBar::randomItemPopup(const StoreItemData& item) {
     gameApp.addNewItem(item.bitType, item.bitMask);
 }
 
-void KillRewardBar::finishExp() {
-    gameApp.store.setInt(progressKey, rewardProgress + pendingRewardKills);
+void KillRewardBar::saveProgress(int killsOnBar) {
+    gameApp.store.setInt(progressKey, killsOnBar);
     gameApp.store.setInt(levelKey, rewardLevel);
+}
+
+void KillRewardBar::finishExp() {
+    saveProgress(rewardProgress + pendingRewardKills);
     gameApp.store.flush();
     finished();
 }

@@ -17,7 +17,7 @@ struct StoreItemData;
 
 /// The bar on the results panel that kills fill from round to round. Each time it is full it gives
 /// a prize, a costume item and 100 coins in turn, and starts again towards a larger target. It
-/// lies at the game layer's origin, and fades all its parts with itself.
+/// lies at the game layer's origin, and fades all its parts, and its dots, with itself.
 class KillRewardBar : public engine::Node {
 public:
     struct Placement {
@@ -49,11 +49,15 @@ private:
     void addBar(float labelBottom);
     bool isItemPrize(int completedTargets) const;
     void checkExpDots(float);
+    /// Null when it has not appeared.
+    engine::Node* dot(int index) const;
     void addExpDot(int index);
     void showKillsLeft(int kills);
     void awardRandomItem();
     void randomItemPopup(const StoreItemData& item);
     void rewardPopupClosed() { checkExp(); }
+    /// Without a flush.
+    void saveProgress(int killsOnBar);
     void finishExp();
 
     GameApp& gameApp;

@@ -9,7 +9,6 @@ namespace quorrin {
 namespace RoundDepth {
 inline constexpr int background = -2000;
 inline constexpr int tapPanels = -1000;
-inline constexpr int paint = -50;
 inline constexpr int projectiles = -1;
 inline constexpr int marks = 5;
 inline constexpr int hud = 10;

@@ -55,11 +55,12 @@ Wave playDensestWave(WeaponId weapon, const EquippedItems& outfit) {
 }
 
 void measureWave(Report& report, const std::string& name, WeaponId weapon,
-                 const EquippedItems& outfit) {
+                 const EquippedItems& outfit, int mostDrawCalls) {
     const Wave wave = playDensestWave(weapon, outfit);
     report.row(name + ": a frame, median", median(wave.frameTimes), "ms", 0.25);
     report.row(name + ": a frame, 99th percentile", percentile(wave.frameTimes, 99), "ms", 1);
-    report.row(name + ": most draw calls", static_cast<double>(wave.mostDrawCalls), "", 25);
+    report.row(name + ": most draw calls", static_cast<double>(wave.mostDrawCalls), "",
+               mostDrawCalls);
 }
 
 /// While some enemies take aim and others fall in their spray, and no new one arrives.
@@ -141,10 +142,14 @@ double roundFrameMilliseconds() {
 
 void measureRound(Report& report) {
     report.heading("Round, in the densest wave");
-    measureWave(report, "minigun", WeaponId::Minigun, {});
-    measureWave(report, "minigun, fully dressed", WeaponId::Minigun, dressed);
-    measureWave(report, "paintball", WeaponId::Paintball, {});
-    measureWave(report, "paintball, fully dressed", WeaponId::Paintball, dressed);
+    // Paint lies in the node of the enemy that it came from, so each of the six may draw its own.
+    constexpr int mostCalls = 25;
+    constexpr int mostCallsWithPaint = mostCalls + panelCount - 1;
+    measureWave(report, "minigun", WeaponId::Minigun, {}, mostCalls);
+    measureWave(report, "minigun, fully dressed", WeaponId::Minigun, dressed, mostCalls);
+    measureWave(report, "paintball", WeaponId::Paintball, {}, mostCallsWithPaint);
+    measureWave(report, "paintball, fully dressed", WeaponId::Paintball, dressed,
+                mostCallsWithPaint);
 
     const auto withEitherGun = [](int (*figure)(WeaponId)) {
         return std::max(figure(WeaponId::Minigun), figure(WeaponId::Paintball));

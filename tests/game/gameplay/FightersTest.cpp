@@ -120,17 +120,21 @@ TEST_F(Enemies, ARebuildLeavesNothingBehindEvenDuringADeath) {
 
 TEST_F(Enemies, PaintStaysOnThePageForAWhile) {
     startQuietRound(WeaponId::Paintball);
-    const auto sprites = childrenOf<Sprite>(round()).size();
-    shootNewEnemy(4);
+    BasicEnemy& enemy = game.bringEnemy(4);
+    const auto sprites = childrenOf<Sprite>(enemy).size();
+    game.wait(0.25);
+    game.tapPanel(4);
     game.wait(15);
-    const Sprite* splatter = childrenOf<Sprite>(round()).front();
+    ASSERT_GT(childrenOf<Sprite>(enemy).size(), sprites);
+    const Sprite* splatter = childrenOf<Sprite>(enemy).front();
     EXPECT_THAT(splatter->getFrameName(), testing::StartsWith("splatter"));
+    EXPECT_EQ(splatter->getDepth(), -50); // Under the figure and all its sprays.
     EXPECT_EQ(splatter->getOpacity(), opaque);
     EXPECT_THAT(splatter->getPositionX(), testing::AllOf(testing::Gt(640), testing::Le(1280)));
     EXPECT_EQ(game.sounds().count("enemyHitPistol"), 1);
     EXPECT_EQ(game.sounds().count("enemyHitPaintball"), 1);
     game.wait(10);
-    EXPECT_EQ(childrenOf<Sprite>(round()).size(), sprites);
+    EXPECT_EQ(childrenOf<Sprite>(enemy).size(), sprites);
 }
 
 TEST_F(Enemies, OnlyHalloweenGunmenOnTopCountForTheQuest) {
@@ -314,36 +318,16 @@ TEST_F(Outfit, ReplacesWhatWasWornAndCopesWithAnyIndex) {
               "readyGoldenPistols - - - GLASSESstickman - TORSOangelWings leftFoot leftFoot");
 }
 
-TEST_F(Outfit, AHatOverTheHeadLetsOnlyTheHairBelowItsBandShow) {
-    constexpr int zorbel = 20, bowl = 16, cap = 1, crown = 4, beanie = 33;
-    const auto hairShown = [&](int hair) {
+TEST_F(Outfit, AHatLeavesTheHairAsItIs) {
+    constexpr int zorbel = 20, cap = 1, crown = 4, beanie = 33;
+    dressIn({.hair = zorbel});
+    const float standing = figure->getAttachment("hair")->size.height;
+    for (const int hat : {cap, crown, beanie, 0}) {
+        dresser->equipHat(hat, *figure);
         const auto shown = figure->getAttachment("hair");
-        EXPECT_TRUE(shown && shown->name == (hair == zorbel ? "HAIRzorbelBlue" : "HAIRbowlOrange"));
-        return shown ? shown->size.height : 0;
-    };
-    for (const int hair : {zorbel, bowl}) {
-        dressIn({.hair = hair});
-        const float standing = hairShown(hair);
-        dressIn({.hair = hair, .hat = crown}); // It leaves the top of the head bare.
-        EXPECT_EQ(hairShown(hair), standing);
-
-        // Whichever comes first
-        dresser->equipHat(cap, *figure);
-        const float capped = hairShown(hair);
-        dresser->equipHair(0, *figure);
-        dresser->equipHair(hair, *figure);
-        EXPECT_EQ(hairShown(hair), capped);
-        if (hair == zorbel) {
-            EXPECT_LT(capped, 0.5f * standing);
-        } else {
-            EXPECT_EQ(capped, standing) << "hair that a hat covers is left as it is";
-        }
-        dresser->equipHat(-1, *figure);
-        EXPECT_EQ(hairShown(hair), capped);
-        dresser->equipHat(beanie, *figure);
-        EXPECT_EQ(hairShown(hair), capped);
-        dresser->equipHat(0, *figure);
-        EXPECT_EQ(hairShown(hair), standing);
+        ASSERT_TRUE(shown) << hat;
+        EXPECT_EQ(shown->name, "HAIRzorbelBlue");
+        EXPECT_EQ(shown->size.height, standing) << hat;
     }
 }
 

@@ -119,6 +119,17 @@ TEST_F(Results, TheFingerKeysShootInTheRoundAndPressNothingElsewhere) {
     EXPECT_EQ(game.menu().currentState, page);
 }
 
+TEST_F(Results, TheCoinComesOverTheLastLetterOfTheRoundsCoins) {
+    finishRound();
+    const auto& parts = round().getChildren();
+    const auto place = [&](const engine::Node* part) {
+        return std::ranges::find(parts, part, &engine::Ref<engine::Node>::get) - parts.begin();
+    };
+    const engine::Node* sum = round().getChildByTag(RoundTag::RoundCoins);
+    EXPECT_EQ(round().coinSprite->getDepth(), sum->getDepth());
+    EXPECT_GT(place(round().coinSprite), place(sum));
+}
+
 TEST_F(Results, OnlyAHigherScoreIsANewBest) {
     for (const auto& [score, best] : {std::pair{40, 90}, {90, 90}, {91, 91}}) {
         begin({{"s1", 90}});
@@ -298,6 +309,22 @@ TEST_F(ExtraLife, CarriesTheRoundOnOnce) {
     loseAndWaitForOffer();
 }
 
+TEST_F(ExtraLife, MakesOneGameOfTwoParts) {
+    begin({{SaveKey::singlePlayerRounds, 0}});
+    loseWith(150, 60);
+    game.waitForPopup();
+    game.answerYes();
+    host_events::watchedVideoExtraLife();
+    game.step(2);
+    game.waitForWaves();
+    loseWith(round().score, round().kills + 10);
+    framesUntil([&] { return round().resultsComplete; });
+    EXPECT_EQ(saved(SaveKey::lifetimeKills), 70);
+    EXPECT_EQ(saved(SaveKey::singlePlayerRounds), 1);
+    EXPECT_EQ(saved(SaveKey::roundsLostByShots), 1);
+    EXPECT_TRUE(showsPopup("ROUND_COMPLETE_TITLE"));
+}
+
 TEST_F(ExtraLife, EveryOtherAnswerLeadsOnToTheResults) {
     const std::function<void()> answers[]{
         [&] { game.answerNo(); },
@@ -376,7 +403,15 @@ TEST_F(RewardBar, ShowsWhatIsLeftAndADotForEachQuarter) {
     }
 }
 
-TEST_F(RewardBar, GivesAnItemAndCoinsInTurnAndSavesAtTheEnd) {
+TEST_F(RewardBar, ItsDotsLieOverTheMessagesThatRise) {
+    finishRound(0, 100);
+    const engine::Node* dot = round().getChildByTag(772905);
+    ASSERT_TRUE(dot);
+    EXPECT_EQ(dot->getDepth(), round().killRewardBar->getDepth() + 5);
+    EXPECT_GT(dot->getDepth(), RoundDepth::overResults);
+}
+
+TEST_F(RewardBar, GivesAnItemAndCoinsInTurnAndSavesEachPrize) {
     begin({{SaveKey::killRewardProgress, 250}});
     const auto pool = app().thiefPool.size();
     loseWith(0, 500);
@@ -391,7 +426,8 @@ TEST_F(RewardBar, GivesAnItemAndCoinsInTurnAndSavesAtTheEnd) {
 
     game.waitForPopup();
     EXPECT_EQ(round().killRewardBar->rewardIcon->getFrameName(), "GAMEOVERrewardCoins.png");
-    EXPECT_EQ(saved(SaveKey::killRewardProgress), 250);
+    EXPECT_EQ(saved(SaveKey::killRewardLevel), 2);
+    EXPECT_EQ(saved(SaveKey::killRewardProgress), 0);
     game.pressBack();
     game.pressBack();
     game.wait(0.5);
@@ -401,6 +437,24 @@ TEST_F(RewardBar, GivesAnItemAndCoinsInTurnAndSavesAtTheEnd) {
     EXPECT_EQ(saved(SaveKey::killRewardProgress), 50);
     EXPECT_TRUE(showsKillsLeft(450));
     EXPECT_EQ(app().consecutiveGames, 1);
+}
+
+// The game ends while the prize is on show, before the bar has saved the round.
+TEST_F(RewardBar, NeverGivesAPrizeTwice) {
+    for (const auto& [level, target] : {std::pair{0, 300}, {1, 400}}) {
+        begin({{SaveKey::killRewardLevel, level}, {SaveKey::killRewardProgress, target - 50}});
+        loseWith(0, 100);
+        game.waitForPopup();
+        const auto pool = app().thiefPool.size();
+        const int coins = app().coins;
+
+        begin({});
+        finishRound(0, 100);
+        EXPECT_EQ(app().thiefPool.size(), pool) << level;
+        EXPECT_EQ(app().coins, coins) << level;
+        EXPECT_EQ(saved(SaveKey::killRewardLevel), level + 1);
+        EXPECT_EQ(saved(SaveKey::killRewardProgress), 100);
+    }
 }
 
 TEST_F(RewardBar, EndsWhateverTheSaveHolds) {

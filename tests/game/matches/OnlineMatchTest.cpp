@@ -106,6 +106,7 @@ TEST_F(OnlineMatch, ScoresThatWaitTogetherKeepEachOpponentsBest) {
     EXPECT_THAT(game.log().takeWarnings(), ElementsAre(HasSubstr("wait for the game thread")));
 }
 
+// At the size of the language's letters either way.
 TEST_F(OnlineMatch, AFallenNameThatTheBitmapFontLacksIsAnnouncedInTrueType) {
     game.startOnlineMatch(2);
     for (const auto& [message, trueType] :
@@ -115,6 +116,8 @@ TEST_F(OnlineMatch, AFallenNameThatTheBitmapFontLacksIsAnnouncedInTrueType) {
         const auto shown = std::ranges::find(labels, message, &DoubleLabel2::getString);
         ASSERT_NE(shown, labels.end());
         EXPECT_EQ((*shown)->isTTF(), trueType) << message;
+        EXPECT_NEAR((*shown)->getScaleY() * (*shown)->getContentSize().height, 0.125f * 720, 0.01f)
+            << message;
     }
 }
 
