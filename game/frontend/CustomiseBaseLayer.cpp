@@ -132,10 +132,11 @@ void CustomiseBaseLayer::adjustHeaderScale() {
     headerLabel->setScale(headerScale);
     capInWindow(*headerLabel, 0.58f, 0.6f);
 
-    // A long coin total reaches into the header's share of the window.
+    // A long coin total can reach into the header's share of the window: the header then ends
+    // where the total's coin begins.
     const float left = headerIcon->getPositionX() + 0.65f * widthOf(*headerIcon);
     const Node& coin = *parentScene.coinIcon;
-    capWidth(*headerLabel, coin.getPositionX() - 0.65f * widthOf(coin) - left);
+    capWidth(*headerLabel, coin.getPositionX() - 0.5f * widthOf(coin) - left);
     headerLabel->setPositionX(left + 0.5f * widthOf(*headerLabel));
 }
 

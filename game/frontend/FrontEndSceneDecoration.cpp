@@ -117,12 +117,9 @@ void FrontEndScene::updateCoinsLabelCentering(const Node& corner, const Node& he
         // A narrow window has no room for a long number, which straddles the corner instead.
         if (gameApp.coins >= smallestShrunkTotal)
             scaleBy(*coinsLabel, 0.8f);
-        // Seven digits would still reach the screen's edge: shrink them as long texts shrink.
-        const auto reachesTheEdge = [&] {
-            return x + 0.5f * widthOf(*coinsLabel) >
-                   visibleSize.width - 0.25f * heightOf(*coinsLabel);
-        };
-        while (x < visibleSize.width && reachesTheEdge())
+        // Seven digits would still run off the screen: shrink them as long texts shrink.
+        const auto runsOff = [&] { return x + 0.5f * widthOf(*coinsLabel) > visibleSize.width; };
+        while (x < visibleSize.width && runsOff())
             scaleBy(*coinsLabel, 0.9f);
         coinsLabel->setAnchorPoint(anchor::middleLeft);
         x -= 0.5f * widthOf(*coinsLabel);

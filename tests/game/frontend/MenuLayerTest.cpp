@@ -160,17 +160,34 @@ void expectCoinOverTheC(const Sprite& coin, const Label& label) {
     EXPECT_GE(box.height, 0.95f * letter.height);
 }
 
-TEST(MenuCoinTotal, ASevenDigitOneKeepsClearOfTheEdgeOfANarrowScreen) {
-    for (const Size frame : {Size{1024, 768}, Size{2048, 1536}, Size{1280, 800}}) {
-        TestGame game({.frame = frame, .save = {{SaveKey::coins, 8888888}}});
-        for (const FrontEndStates page : {StoreHats, WeaponSelectSingle}) {
-            game.openPage(page);
-            const Rect label = onScreen(*game.menu().coinsLabel->baseLabel);
-            EXPECT_LE(label.right(), frame.width - 0.25f * label.height)
-                << frame.width << "x" << frame.height;
-            expectCoinOverTheC(*game.menu().coinIcon, *game.menu().coinsLabel->baseLabel);
+TEST(MenuCoinTotal, OnANarrowScreenALongOneIsShrunkFurtherOnlyWhereItWouldRunOffTheScreen) {
+    bool shrunkFurther = false;
+    for (const Size frame : {Size{1024, 768}, Size{2048, 1536}, Size{1280, 800}, Size{480, 320}}) {
+        for (const int coins : {100, 9999, 10000, 888888, 8888888, 88888888}) {
+            TestGame game({.frame = frame, .save = {{SaveKey::coins, coins}}});
+            for (const FrontEndStates page : {StoreHats, WeaponSelectSingle}) {
+                game.openPage(page);
+                const DoubleLabel& total = *game.menu().coinsLabel;
+                // As tall as the header before the header is fitted to the window
+                const float height = 0.7f * (frame.height - game.storeWindow().window.top());
+                const float asSaid =
+                    height / total.getContentSize().height * (coins >= 10000 ? 0.8f : 1);
+                const float reach = game.storeWindow().cornerPanel->getPositionX() +
+                                    0.5f * asSaid * total.getContentSize().width;
+                const Rect label = onScreen(*total.baseLabel);
+                if (reach <= frame.width) {
+                    EXPECT_FLOAT_EQ(total.getScaleX(), asSaid) << frame.width << " " << coins;
+                } else {
+                    shrunkFurther = true;
+                    EXPECT_LT(total.getScaleX(), asSaid);
+                    EXPECT_LE(label.right(), frame.width + 0.01f) << frame.width << " " << coins;
+                    EXPECT_GT(label.right(), 0.9f * frame.width) << "shrunk too far";
+                }
+                expectCoinOverTheC(*game.menu().coinIcon, *total.baseLabel);
+            }
         }
     }
+    EXPECT_TRUE(shrunkFurther) << "eight digits run off a 4:3 screen at their own size";
 }
 
 class MenuScreens : public testing::TestWithParam<Screen> {};
@@ -203,12 +220,26 @@ TEST_P(MenuScreens, EveryTextAndButtonStaysOnTheScreen) {
     // On the smallest screen the two boxes meet, within a pixel.
     EXPECT_LE(coin.right(), digit.x + 0.5f) << "the coin covers the price";
 
+    // Each weapon's name heads its page at its own size, capped by the window, unless that would
+    // reach the coin total.
     game.openPage(WeaponSelectSingle);
-    for (const StoreItemData& weapon : std::vector(game.storeWindow().rows)) {
+    const CustomiseBaseLayer& weapons = game.storeWindow();
+    for (const StoreItemData& weapon : std::vector(weapons.rows)) {
         game.selectItem(weapon.itemIndex);
-        EXPECT_LT(game.storeWindow().headerLabel->getBoundingBox().right(),
-                  onScreen(*game.menu().coinIcon).x)
-            << weapon.displayName;
+        const DoubleLabel& header = *weapons.headerLabel;
+        const Rect coin = onScreen(*game.menu().coinIcon);
+        // Measured as the label measures itself, with room for a TrueType outline.
+        const float width = header.getContentSize().width * header.getScaleX();
+        const float left = header.getPositionX() - 0.5f * widthOf(header);
+        const float fullWidth = 0.7f * (frame.height - weapons.window.top()) /
+                                header.getContentSize().height * header.getContentSize().width;
+        const bool getsMore = !game.app().isWideLayout() && fullWidth > 0.6f * weapons.window.width;
+        const float asSaid = std::min(fullWidth, (getsMore ? 0.6f : 0.58f) * weapons.window.width);
+        if (left + asSaid <= coin.x) {
+            EXPECT_NEAR(width, asSaid, 0.01f) << weapon.displayName;
+        } else {
+            EXPECT_LE(onScreen(header).right(), coin.x + 0.01f) << weapon.displayName;
+        }
     }
 }
 
