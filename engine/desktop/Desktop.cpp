@@ -4,7 +4,7 @@
 #include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/desktop/Events.h"
-#include "engine/desktop/SdlRenderer.h"
+#include "engine/desktop/GlRenderer.h"
 #include "engine/desktop/SdlSoundDevice.h"
 #include "engine/desktop/Window.h"
 #include "engine/store/KeyValueStore.h"
@@ -34,6 +34,7 @@ public:
     }
     Renderer& renderer() override { return painter; }
     void showFrame() { painter.showFrame(); }
+    const Window& window() const { return painter.surface(); }
     /// The sound device opens once the first frames are on screen, which wait for none of it.
     void firstFrameShown() { sounds.startOpening(); }
     SoundDevice& soundDevice() override { return sounds; }
@@ -52,7 +53,7 @@ public:
 
 private:
     const DesktopSettings& settings;
-    SdlRenderer painter;
+    GlRenderer painter;
     SdlSoundDevice sounds;
 };
 
@@ -72,7 +73,7 @@ void runFrames(Engine& engine, DesktopBackend& backend, const std::function<void
     backend.showFrame();
     bool started = false;
     while (!engine.hasEnded()) {
-        pumpEvents(engine);
+        pumpEvents(engine, backend.window());
         engine.runFrame(pacer.takeSteps(engine.monotonicTime()));
         std::this_thread::sleep_for(pacer.untilNextStep(engine.monotonicTime()));
         backend.showFrame();
@@ -108,10 +109,10 @@ int runOnDesktop(const DesktopSettings& settings, const StartHook& hook) {
     }
 }
 
-std::unique_ptr<Renderer> makeOffscreenRenderer() {
+std::unique_ptr<Renderer> makeOffscreenRenderer(std::optional<gl::Profile> profile) {
     // Pictures are drawn on textures of their own size; the window only lends its context.
-    auto renderer = std::make_unique<SdlRenderer>();
-    renderer->open(Window::Kind::Offscreen, "", {1, 1}, {});
+    auto renderer = std::make_unique<GlRenderer>();
+    renderer->open(Window::Kind::Offscreen, "", {1, 1}, {}, profile);
     return renderer;
 }
 

@@ -2,6 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/Api.h"
+
+#include <optional>
 
 namespace engine {
 
@@ -25,8 +28,8 @@ int runOnDesktop(const DesktopSettings& settings, const StartHook& hook);
 /// caller spends on other things meanwhile; calls after the first do nothing.
 void prepareWindow();
 
-/// The desktop's renderer without a window or a display, for taking pictures.
-/// Throws `StartupError`.
-std::unique_ptr<Renderer> makeOffscreenRenderer();
+/// The desktop's renderer without a window or a display, for taking pictures, through the OpenGL
+/// given, else the one chosen for the window. Throws `StartupError`.
+std::unique_ptr<Renderer> makeOffscreenRenderer(std::optional<gl::Profile> profile = {});
 
 } // namespace engine

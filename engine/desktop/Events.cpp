@@ -1,6 +1,7 @@
 #include "engine/desktop/Events.h"
 
 #include "engine/core/Engine.h"
+#include "engine/desktop/Window.h"
 
 #include <SDL.h>
 
@@ -15,16 +16,28 @@ constexpr std::array<SDL_Scancode, fingerKeyCount> fingerKeys{
     SDL_SCANCODE_Q, SDL_SCANCODE_A, SDL_SCANCODE_Z, SDL_SCANCODE_P, SDL_SCANCODE_L, SDL_SCANCODE_M,
 };
 
-void touchAtFraction(Engine& engine, Vec2 fraction) {
-    const Size frame = engine.visibleSize();
-    engine.postTouch({fraction.x * frame.width, fraction.y * frame.height});
+/// Where a point of the window lies in the game's coordinates, whose y goes up.
+Vec2 inGame(const Engine& engine, const Window& window, Vec2 inWindow) {
+    const Vec2 inFrame = window.toFrame(inWindow);
+    return {inFrame.x, engine.visibleSize().height - inFrame.y};
 }
 
-void mousePressed(Engine& engine, const SDL_MouseButtonEvent& press) {
+bool onTheBars(const Engine& engine, Vec2 location) {
     const Size frame = engine.visibleSize();
-    const Vec2 location{static_cast<float>(press.x), frame.height - static_cast<float>(press.y)};
-    const bool onTheBars = !Rect{0, 0, frame.width, frame.height}.contains(location);
-    if (press.button == SDL_BUTTON_LEFT && !onTheBars)
+    return !Rect{0, 0, frame.width, frame.height}.contains(location);
+}
+
+void touched(Engine& engine, const Window& window, const SDL_TouchFingerEvent& touch) {
+    const PixelSize size = window.size();
+    engine.postTouch(inGame(
+        engine, window,
+        {touch.x * static_cast<float>(size.width), touch.y * static_cast<float>(size.height)}));
+}
+
+void mousePressed(Engine& engine, const Window& window, const SDL_MouseButtonEvent& press) {
+    const Vec2 location =
+        inGame(engine, window, {static_cast<float>(press.x), static_cast<float>(press.y)});
+    if (press.button == SDL_BUTTON_LEFT && !onTheBars(engine, location))
         engine.postTouch(location);
 }
 
@@ -52,7 +65,7 @@ void windowChanged(Engine& engine, int change) {
 
 } // namespace
 
-void pumpEvents(Engine& engine) {
+void pumpEvents(Engine& engine, const Window& window) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -63,10 +76,10 @@ void pumpEvents(Engine& engine) {
             windowChanged(engine, event.window.event);
             break;
         case SDL_MOUSEBUTTONDOWN:
-            mousePressed(engine, event.button);
+            mousePressed(engine, window, event.button);
             break;
         case SDL_FINGERDOWN:
-            touchAtFraction(engine, {event.tfinger.x, 1 - event.tfinger.y});
+            touched(engine, window, event.tfinger);
             break;
         case SDL_KEYDOWN:
             keyPressed(engine, event.key);

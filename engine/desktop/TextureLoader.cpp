@@ -1,6 +1,7 @@
 #include "engine/desktop/TextureLoader.h"
 
 #include "engine/core/Errors.h"
+#include "engine/render/gl/Textures.h"
 
 #include <algorithm>
 #include <array>
@@ -16,98 +17,7 @@ namespace {
 /// more decoded pictures in memory at once, for no earlier first frame.
 constexpr int decodingThreads = 2;
 
-/// The bytes of a picture copied into its texture at a time.
-constexpr std::size_t fillingBand = std::size_t{1} << 20;
-
-template <class Function>
-Function* glFunction(const char* name) {
-    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
-}
-
 } // namespace
-
-std::optional<TextureFilling> TextureFilling::of(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0)
-        return std::nullopt;
-    const std::string_view name = info.name;
-    if (name != "opengl" && name != "opengles2")
-        return std::nullopt;
-    TextureFilling gl;
-    gl.desktop = name == "opengl";
-    gl.bindTexture = glFunction<void APIENTRY(GLenum, GLuint)>("glBindTexture");
-    gl.texImage2D = glFunction<void APIENTRY(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum,
-                                             GLenum, const void*)>("glTexImage2D");
-    gl.texSubImage2D = glFunction<void APIENTRY(GLenum, GLint, GLint, GLint, GLsizei, GLsizei,
-                                                GLenum, GLenum, const void*)>("glTexSubImage2D");
-    gl.pixelStorei = glFunction<void APIENTRY(GLenum, GLint)>("glPixelStorei");
-    gl.texParameteri = glFunction<void APIENTRY(GLenum, GLenum, GLint)>("glTexParameteri");
-    gl.getIntegerv = glFunction<void APIENTRY(GLenum, GLint*)>("glGetIntegerv");
-    gl.finish = glFunction<void APIENTRY()>("glFinish");
-    if (!gl.bindTexture || !gl.texImage2D || !gl.texSubImage2D || !gl.pixelStorei ||
-        !gl.texParameteri || !gl.getIntegerv || !gl.finish)
-        return std::nullopt;
-    return gl;
-}
-
-void TextureFilling::fill(const PictureFile& picture, Columns columns) const {
-    const PixelSize size = picture.size();
-    const bool band = columns.count() < size.width;
-    // The renderer leaves the row length of its last update behind. OpenGL ES, which knows no
-    // row lengths, is given no band.
-    if (desktop)
-        pixelStorei(GL_UNPACK_ROW_LENGTH, band ? size.width : 0);
-    // Stored as grey and alpha, the texture samples to the same red, green, blue and alpha.
-    const GLenum format = picture.grey() ? GL_LUMINANCE_ALPHA : GL_RGBA;
-    const GLint storedAs = !desktop         ? static_cast<GLint>(format)
-                           : picture.grey() ? GL_LUMINANCE8_ALPHA8
-                                            : GL_RGBA8;
-    // Rows of two bytes a pixel need not start on four.
-    GLint alignment = 4;
-    getIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
-    const auto pixelBytes = static_cast<GLint>(picture.bytesPerPixel());
-    pixelStorei(GL_UNPACK_ALIGNMENT, pixelBytes);
-    texImage2D(GL_TEXTURE_2D, 0, storedAs, columns.count(), size.height, 0, format,
-               GL_UNSIGNED_BYTE, nullptr);
-    if (band)
-        texParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    // Each column at its place across the page, modulo the texture's width: the band's first
-    // columns go to the texture's right, unless the band starts on a multiple of its width.
-    const int width = columns.count();
-    const int offset = columns.first % width;
-    const std::array<std::array<int, 3>, 2> parts{
-        {{offset, columns.first, width - offset}, {0, columns.first + width - offset, offset}}};
-    // A band of rows at a time, each let go once copied, so that a page is not in memory twice.
-    const std::size_t rowBytes = picture.bytesPerPixel() * static_cast<std::size_t>(size.width);
-    const int bandRows = std::max(1, static_cast<int>(fillingBand / rowBytes));
-    for (int row = 0; row < size.height; row += bandRows) {
-        const int rows = std::min(bandRows, size.height - row);
-        for (const auto& [inTexture, onPage, count] : parts) {
-            if (count > 0)
-                texSubImage2D(GL_TEXTURE_2D, 0, inTexture, row, count, rows, format,
-                              GL_UNSIGNED_BYTE,
-                              picture.bytes() + static_cast<std::size_t>(row) * rowBytes +
-                                  picture.bytesPerPixel() * static_cast<std::size_t>(onPage));
-        }
-        picture.copiedAbove(row + rows);
-    }
-    pixelStorei(GL_UNPACK_ALIGNMENT, alignment);
-    if (band)
-        pixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-}
-
-void TextureFilling::patch(int x, int y, const Image& image) const {
-    if (desktop)
-        pixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    texSubImage2D(GL_TEXTURE_2D, 0, x, y, image.size.width, image.size.height, GL_RGBA,
-                  GL_UNSIGNED_BYTE, image.pixels.data());
-}
-
-unsigned TextureFilling::bound() const {
-    GLint name = 0;
-    getIntegerv(GL_TEXTURE_BINDING_2D, &name);
-    return static_cast<unsigned>(name);
-}
 
 class TextureLoader::Picture {
 public:
@@ -131,9 +41,8 @@ public:
     std::string error;
 };
 
-TextureLoader::TextureLoader(SDL_Window* window, std::optional<TextureFilling> filling)
-    : gl(filling) {
-    if (gl) {
+TextureLoader::TextureLoader(SDL_Window* window, const gl::Api& api) : gl(api) {
+    {
         // A context needs a surface of its own, as a window's may be current on one thread only.
         SDL_GLContext windowContext = SDL_GL_GetCurrentContext();
         hiddenWindow = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
@@ -327,11 +236,11 @@ void TextureLoader::fillAll() {
         toFill.pop_front();
         picture->stage = Picture::Stage::Filling;
         lock.unlock();
-        gl->bindTexture(GL_TEXTURE_2D, picture->texture);
-        gl->fill(*picture->image, picture->toFill());
-        gl->bindTexture(GL_TEXTURE_2D, 0);
+        gl.bindTexture(gl::texture2d, picture->texture);
+        gl::fill(gl, *picture->image, picture->toFill());
+        gl.bindTexture(gl::texture2d, 0);
         // The game thread may draw it as soon as it hears.
-        gl->finish();
+        gl.finish();
         lock.lock();
         picture->image.reset();
         picture->filledElsewhere = true;

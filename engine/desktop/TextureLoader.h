@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/desktop/PageBand.h"
 #include "engine/render/Image.h"
+#include "engine/render/gl/Api.h"
+#include "engine/render/gl/PageBand.h"
 
 #include <SDL.h>
-#include <SDL_opengl.h>
 
 #include <condition_variable>
 #include <deque>
@@ -17,32 +17,6 @@
 #include <vector>
 
 namespace engine {
-
-/// The OpenGL calls that fill a texture, in whichever context is current.
-struct TextureFilling {
-    /// Null when the renderer does not draw with OpenGL.
-    static std::optional<TextureFilling> of(SDL_Renderer* renderer);
-
-    // Both work on the texture bound now.
-    /// Gives the texture the pixels of those columns of the picture, repeated across its width
-    /// when they are not all of them.
-    void fill(const PictureFile& picture, Columns columns) const;
-    /// Replaces the part whose top-left corner is at (x, y).
-    void patch(int x, int y, const Image& image) const;
-    /// The name of the texture bound now.
-    unsigned bound() const;
-
-    bool desktop = true; ///< Or OpenGL ES, which knows no row lengths.
-    void(APIENTRY* bindTexture)(GLenum, GLuint);
-    void(APIENTRY* texImage2D)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum,
-                               const void*);
-    void(APIENTRY* texSubImage2D)(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum,
-                                  const void*);
-    void(APIENTRY* pixelStorei)(GLenum, GLint);
-    void(APIENTRY* texParameteri)(GLenum, GLenum, GLint);
-    void(APIENTRY* getIntegerv)(GLenum, GLint*);
-    void(APIENTRY* finish)();
-};
 
 /// Reads pictures from their files as soon as their textures are known, on threads of its own, and
 /// fills their textures from a second OpenGL context that shares the window's. What the game
@@ -58,9 +32,10 @@ public:
         std::string error;            ///< Why there is nothing to draw.
     };
 
-    /// Fills textures itself when `filling` is given and a shared context can be made; otherwise
-    /// the game thread fills each when it is first drawn. The window's context is current.
-    TextureLoader(SDL_Window* window, std::optional<TextureFilling> filling);
+    /// Fills textures itself, from a context of its own that shares the window's, when one can be
+    /// made; otherwise the game thread fills each when it is first drawn. The window's context is
+    /// current.
+    TextureLoader(SDL_Window* window, const gl::Api& api);
     TextureLoader(const TextureLoader&) = delete;
     TextureLoader& operator=(const TextureLoader&) = delete;
     ~TextureLoader();
@@ -95,7 +70,7 @@ private:
     void fillAll();
     static void decode(Picture& picture);
 
-    std::optional<TextureFilling> gl;
+    const gl::Api& gl;
     SDL_Window* hiddenWindow = nullptr;
     SDL_GLContext context = nullptr; ///< Shares the window's; current on the filling thread.
 

@@ -6,8 +6,10 @@
 
 #include <dlfcn.h>
 
+#include <cmath>
 #include <cstdlib>
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 #include <string>
@@ -22,7 +24,11 @@ namespace {
     throw StartupError(what + ": " + SDL_GetError());
 }
 
-void request(const ContextAttributes& attributes) {
+void request(const ContextAttributes& attributes, gl::Profile profile) {
+    const bool es2 = profile == gl::Profile::Es2;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es2 ? SDL_GL_CONTEXT_PROFILE_ES : 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es2 ? 0 : 1);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
@@ -149,35 +155,81 @@ Window::VideoSystem::VideoSystem(Kind kind) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // Signals are the host's business.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // A finger must not count twice.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         fail("there is no display to open a window on");
 }
 
+gl::Profile chosenProfile() {
+    const char* chosen = SDL_getenv("QUORRIN_GL");
+    return chosen && std::string_view(chosen) == "es2" ? gl::Profile::Es2 : gl::Profile::Desktop;
+}
+
 Window::Window(Kind kind, const std::string& title, PixelSize frame,
-               const ContextAttributes& attributes)
-    : video(kind) {
-    request(attributes);
+               const ContextAttributes& attributes, std::optional<gl::Profile> profile)
+    : video(kind), frameSize(frame) {
+    const gl::Profile speaks = profile.value_or(chosenProfile());
+    request(attributes, speaks);
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   frame.width, frame.height,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
     if (!window)
         fail("cannot open a window");
 
-    renderer.reset(SDL_CreateRenderer(window.get(), -1,
-                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
-                                          SDL_RENDERER_PRESENTVSYNC));
+    context.reset(SDL_GL_CreateContext(window.get()));
     endWindowPreparation();
-    if (!renderer)
-        fail("cannot draw with OpenGL");
-    // Where the driver cannot wait for the display, SDL would wait in its stead, on a timeline of
-    // whole milliseconds that drifts against the frame loop's and holds a frame now and then a
-    // millisecond longer after its copy to the screen. The frame loop keeps the pace alone there.
-    if (SDL_GL_GetSwapInterval() == 0)
-        SDL_RenderSetVSync(renderer.get(), 0);
-    // This also maps the mouse and fingers back into the frame.
-    SDL_RenderSetLogicalSize(renderer.get(), frame.width, frame.height);
-    SDL_StopTextInput(); // Or an input method could take the panel keys for typing.
+    if (!context)
+        fail(speaks == gl::Profile::Es2 ? "cannot draw with OpenGL ES 2"
+                                        : "cannot draw with OpenGL");
+    functions = gl::Api::find(SDL_GL_GetProcAddress, speaks);
+    if (!functions)
+        throw StartupError("this OpenGL lacks what the game draws with");
+    // Every version of OpenGL ES says so first.
+    const auto* version = reinterpret_cast<const char*>(functions->getString(gl::version));
+    if (!version ||
+        (speaks == gl::Profile::Es2) != std::string_view(version).starts_with("OpenGL ES"))
+        throw StartupError(std::string("the context is not of the OpenGL asked for: ") +
+                           (version ? version : "no version"));
+    if (kind == Kind::OnScreen)
+        SDL_GL_SetSwapInterval(1); // Where the driver can, each frame waits for the display.
+    SDL_StopTextInput();           // Or an input method could take the panel keys for typing.
+}
+
+PixelSize Window::size() const {
+    PixelSize inWindow;
+    SDL_GetWindowSize(window.get(), &inWindow.width, &inWindow.height);
+    return inWindow;
+}
+
+gl::Area Window::frameArea() const {
+    PixelSize drawable;
+    SDL_GL_GetDrawableSize(window.get(), &drawable.width, &drawable.height);
+    const float across = static_cast<float>(drawable.width) / static_cast<float>(frameSize.width);
+    const float up = static_cast<float>(drawable.height) / static_cast<float>(frameSize.height);
+    if (std::abs(across - up) < 0.0001F * up)
+        return {.size = drawable};
+    // Bars above and below, or to the sides.
+    const float scale = std::min(across, up);
+    const PixelSize scaled{
+        std::min(drawable.width, static_cast<int>(std::floor(frameSize.width * scale))),
+        std::min(drawable.height, static_cast<int>(std::floor(frameSize.height * scale)))};
+    return {(drawable.width - scaled.width) / 2, (drawable.height - scaled.height) / 2, scaled};
+}
+
+Vec2 Window::toFrame(Vec2 inWindow) const {
+    PixelSize drawable;
+    SDL_GL_GetDrawableSize(window.get(), &drawable.width, &drawable.height);
+    const PixelSize counted = size();
+    const gl::Area area = frameArea();
+    // The area counts its rows from the bottom, the window from the top.
+    const float top = static_cast<float>(drawable.height - area.y - area.size.height);
+    const auto pixels = [](float point, int drawn, int counted) {
+        return counted > 0 ? point * static_cast<float>(drawn) / static_cast<float>(counted)
+                           : point;
+    };
+    return {(pixels(inWindow.x, drawable.width, counted.width) - static_cast<float>(area.x)) *
+                static_cast<float>(frameSize.width) / static_cast<float>(area.size.width),
+            (pixels(inWindow.y, drawable.height, counted.height) - top) *
+                static_cast<float>(frameSize.height) / static_cast<float>(area.size.height)};
 }
 
 } // namespace engine

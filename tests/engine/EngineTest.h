@@ -11,8 +11,11 @@ namespace engine {
 /// that the test has not taken from the log fails it.
 class EngineTest : public testing::Test {
 protected:
-    explicit EngineTest(bool pictures = false)
-        : harness({.frame = {200, 100}, .pictures = pictures, .assetFolder = assets.path()}) {}
+    explicit EngineTest(bool pictures = false, std::optional<gl::Profile> profile = {})
+        : harness({.frame = {200, 100},
+                   .pictures = pictures,
+                   .profile = profile,
+                   .assetFolder = assets.path()}) {}
 
     void TearDown() override { EXPECT_THAT(harness.log().takeWarnings(), testing::IsEmpty()); }
 

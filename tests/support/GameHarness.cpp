@@ -67,7 +67,8 @@ void require(bool condition, std::string_view what) {
 GameHarness::GameHarness(const GameOptions& gameOptions)
     : EngineHarness({.frame = gameOptions.frame,
                      .seed = gameOptions.seed,
-                     .pictures = gameOptions.pictures}) {
+                     .pictures = gameOptions.pictures,
+                     .profile = gameOptions.profile}) {
     host.language = gameOptions.language;
     host.edition = gameOptions.edition;
     restart(gameOptions.save);

@@ -31,6 +31,7 @@ struct GameOptions {
     ScriptedHost::Edition edition = ScriptedHost::Edition::Google;
     std::uint32_t seed = 1;
     bool pictures = false;
+    std::optional<engine::gl::Profile> profile{}; ///< Of the pictures, if not the window's.
     SaveValues save{}; ///< Laid over a new profile. Without any, the game is a fresh install.
 };
 

@@ -1,6 +1,6 @@
 #include "engine/desktop/Desktop.h"
 #include "engine/core/Errors.h"
-#include "engine/desktop/PageBand.h"
+#include "engine/render/gl/PageBand.h"
 
 #include "engine/files/Assets.h"
 #include "engine/files/Files.h"
@@ -27,10 +27,10 @@ using namespace testing;
 constexpr Premultiplied red{255, 0, 0, 255};
 constexpr Premultiplied nothing{};
 
-/// Draws through OpenGL.
-class Drawing : public EngineTest {
+/// Draws through OpenGL of each profile.
+class Drawing : public EngineTest, public WithParamInterface<gl::Profile> {
 protected:
-    Drawing() : EngineTest(true) {}
+    Drawing() : EngineTest(true, GetParam()) {}
 
     /// In the game's coordinates.
     Premultiplied pixelAt(int x, int y) {
@@ -39,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(Drawing, TintAndOpacityBlendAndDoNotPassToChildren) {
+TEST_P(Drawing, TintAndOpacityBlendAndDoNotPassToChildren) {
     writeImage("square.png", {20, 20}, {255, 255, 255, 255});
     add<ColorLayer>(Color{0, 0, 255}, opaque);
     Sprite& parent = add<Sprite>("square.png");
@@ -55,7 +55,7 @@ TEST_F(Drawing, TintAndOpacityBlendAndDoNotPassToChildren) {
     EXPECT_EQ(harness.engine().drawList().batches().size(), 2U);
 }
 
-TEST_F(Drawing, ARenderTargetSavesUprightAndShowsUprightOnceFlipped) {
+TEST_P(Drawing, ARenderTargetSavesUprightAndShowsUprightOnceFlipped) {
     LineDrawing& floor = add<LineDrawing>();
     floor.drawSegment({0, 5}, {40, 5}, 5, {255, 0, 0});
     const RenderTarget target({40, 40}, {&floor});
@@ -74,7 +74,7 @@ TEST_F(Drawing, ARenderTargetSavesUprightAndShowsUprightOnceFlipped) {
     EXPECT_EQ(pixelAt(40, 70), nothing);
 }
 
-TEST_F(Drawing, APictureFilledAheadOrReadAgainDrawsAsItIsAndTakesPatches) {
+TEST_P(Drawing, APictureFilledAheadOrReadAgainDrawsAsItIsAndTakesPatches) {
     // As wide as a page, and not square: a texture filled with rows of another length would show.
     Image stripes({2048, 300});
     for (int y = 0; y < stripes.size.height; ++y) {
@@ -115,7 +115,7 @@ TEST_F(Drawing, APictureFilledAheadOrReadAgainDrawsAsItIsAndTakesPatches) {
     EXPECT_EQ(differencesFrom(stripes), 0);
 }
 
-TEST_F(Drawing, APageDrawnInPartDrawsTheSameFromTheBandsOfColumnsThatItHolds) {
+TEST_P(Drawing, APageDrawnInPartDrawsTheSameFromTheBandsOfColumnsThatItHolds) {
     // Each column of its own, as large as a page, and of a width that takes bands.
     Image page({2048, 512});
     for (int y = 0; y < page.size.height; ++y) {
@@ -167,7 +167,7 @@ TEST_F(Drawing, APageDrawnInPartDrawsTheSameFromTheBandsOfColumnsThatItHolds) {
     EXPECT_TRUE(pictureOf("left").pixels == pictureOf("whole left").pixels);
 }
 
-TEST_F(Drawing, APictureIsReadAsSoonAsItIsKnown) {
+TEST_P(Drawing, APictureIsReadAsSoonAsItIsKnown) {
     writeImage("early.png", {64, 64}, red);
     ASSERT_NE(Engine::get().assets().texture("early.png"), nullptr);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -178,7 +178,7 @@ TEST_F(Drawing, APictureIsReadAsSoonAsItIsKnown) {
     EXPECT_EQ(pixelAt(50, 50), red);
 }
 
-TEST_F(Drawing, ManyThreadsLoadPicturesWhoseTexturesComeAndGo) {
+TEST_P(Drawing, ManyThreadsLoadPicturesWhoseTexturesComeAndGo) {
     writeImage("page.png", {1024, 1024}, red);
     writeImage("bad.png", {1, 1}, red);
     assets.write("bad.png", assets.read("bad.png").substr(0, 40) + "IEND\xae\x42\x60\x82");
@@ -199,7 +199,7 @@ TEST_F(Drawing, ManyThreadsLoadPicturesWhoseTexturesComeAndGo) {
     EXPECT_EQ(pixelAt(50, 50), red);
 }
 
-TEST_F(Drawing, ABadImageIsLoggedOnceAndDrawsNothing) {
+TEST_P(Drawing, ABadImageIsLoggedOnceAndDrawsNothing) {
     writeImage("good.png", {64, 64}, red);
     const std::string good = assets.read("good.png");
     assets.write("empty.png", "");
@@ -223,7 +223,7 @@ TEST_F(Drawing, ABadImageIsLoggedOnceAndDrawsNothing) {
     }
 }
 
-TEST_F(Drawing, ThePicturesInMemoryHaveABudget) {
+TEST_P(Drawing, ThePicturesInMemoryHaveABudget) {
     writeImage("page.png", {2048, 2048}, red);
     const std::string page = assets / "page.png";
     EXPECT_EQ(readPng(page).size.width, 2048);
@@ -235,6 +235,11 @@ TEST_F(Drawing, ThePicturesInMemoryHaveABudget) {
     }
     EXPECT_EQ(readPng(page).size.width, 2048);
 }
+
+INSTANTIATE_TEST_SUITE_P(Profiles, Drawing, Values(gl::Profile::Desktop, gl::Profile::Es2),
+                         [](const TestParamInfo<gl::Profile>& profile) {
+                             return profile.param == gl::Profile::Es2 ? "Es2" : "Desktop";
+                         });
 
 /// Plays one sound as it launches, and ends at once.
 class Jukebox : public Application {

@@ -20,7 +20,7 @@ class EmptyApplication : public Application {
     }
 };
 
-std::unique_ptr<Renderer> makePictureRenderer() {
+std::unique_ptr<Renderer> makePictureRenderer(std::optional<gl::Profile> profile) {
     // A test neither reads nor fills the user's shader cache. Under the leak checker, a shader
     // read from it also leaves a thread-local block behind that the checker fails to scan.
     constexpr int replace = 1;
@@ -28,9 +28,9 @@ std::unique_ptr<Renderer> makePictureRenderer() {
 #ifdef __SANITIZE_ADDRESS__
     // Once the graphics driver has been unloaded, all that its globals held would count as leaked.
     [[maybe_unused]] static Renderer* volatile keepsDriverLoaded =
-        makeOffscreenRenderer().release();
+        makeOffscreenRenderer(profile).release();
 #endif
-    return makeOffscreenRenderer();
+    return makeOffscreenRenderer(profile);
 }
 
 } // namespace
@@ -56,7 +56,7 @@ std::vector<std::string> bakedButtons() {
 
 EngineHarness::EngineHarness(const EngineOptions& engineOptions)
     : options(engineOptions),
-      headless(options.frame, options.pictures ? makePictureRenderer() : nullptr) {}
+      headless(options.frame, options.pictures ? makePictureRenderer(options.profile) : nullptr) {}
 
 EngineHarness::~EngineHarness() = default;
 

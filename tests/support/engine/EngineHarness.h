@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "engine/render/gl/Api.h"
 #include "engine/scene/Layer.h"
 #include "tests/support/engine/LogCapture.h"
 #include "tests/support/engine/TemporaryFolder.h"
@@ -20,6 +21,8 @@ struct EngineOptions {
     engine::Size frame{1280, 720};
     std::uint32_t seed = 1;
     bool pictures = false; ///< Really draws, through OpenGL, when a picture is asked for.
+    /// The OpenGL that pictures are drawn through, when not the one chosen for the window.
+    std::optional<engine::gl::Profile> profile{};
     std::string assetFolder = bakedAssets();
 };
 

@@ -16,12 +16,9 @@ Function* fromSdl(const char* name) {
     return reinterpret_cast<Function*>(dlsym(library, name));
 }
 
-} // namespace
-
-extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
-    static const auto present = fromSdl<decltype(SDL_RenderPresent)>("SDL_RenderPresent");
+/// Reports that a frame has just been shown, and hands on the answer.
+void reportShown() {
     static const auto pushEvent = fromSdl<decltype(SDL_PushEvent)>("SDL_PushEvent");
-    present(renderer);
     timespec shown{};
     clock_gettime(CLOCK_MONOTONIC, &shown);
 
@@ -31,4 +28,20 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
         event.type = SDL_QUIT;
     if (event.type != SDL_FIRSTEVENT)
         pushEvent(&event);
+}
+
+} // namespace
+
+// The game shows its frames by swapping the window's buffers; the empty window, through SDL's
+// renderer, which swaps them inside SDL, out of reach.
+extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
+    static const auto swap = fromSdl<decltype(SDL_GL_SwapWindow)>("SDL_GL_SwapWindow");
+    swap(window);
+    reportShown();
+}
+
+extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
+    static const auto present = fromSdl<decltype(SDL_RenderPresent)>("SDL_RenderPresent");
+    present(renderer);
+    reportShown();
 }

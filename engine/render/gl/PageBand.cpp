@@ -1,4 +1,4 @@
-#include "engine/desktop/PageBand.h"
+#include "engine/render/gl/PageBand.h"
 
 #include <algorithm>
 #include <bit>
