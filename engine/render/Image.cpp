@@ -16,7 +16,9 @@
 #include <array>
 #include <atomic>
 #include <fstream>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -72,6 +74,44 @@ private:
 };
 
 PixelMemory pixelMemory;
+
+/// What is hashed of a mapped file before the pages read so far go again.
+constexpr std::size_t hashingPart = std::size_t{1} << 20;
+
+/// The size of a file and the hash of its bytes, or nothing if it cannot be read.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> identityOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::vector<char> part(std::size_t{256} << 10);
+    ReadyFormHash hash;
+    std::uint64_t bytes = 0;
+    while (file.read(part.data(), std::ssize(part)) || file.gcount() > 0) {
+        const auto count = static_cast<std::size_t>(file.gcount());
+        hash.add(reinterpret_cast<const std::byte*>(part.data()), count);
+        bytes += count;
+        if (!file)
+            break;
+    }
+    if (!file.eof())
+        return std::nullopt;
+    return std::pair{bytes, hash.value()};
+}
+
+/// Hashes the mapped bytes from `from` on, a part at a time, letting each part's pages go once
+/// hashed: they stay in the system's cache for the copy that follows, but not in the game's memory.
+std::uint64_t hashOfMapped(const std::byte* start, std::size_t bytes, std::size_t from) {
+    static const auto pageBytes = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    ReadyFormHash hash;
+    std::size_t gone = 0;
+    for (std::size_t done = from; done < bytes;) {
+        const std::size_t count = std::min(hashingPart, bytes - done);
+        hash.add(start + done, count);
+        done += count;
+        const std::size_t whole = done / pageBytes * pageBytes;
+        system::dropPages(start + gone, whole - gone);
+        gone = whole;
+    }
+    return hash.value();
+}
 
 /// The library's state for one file.
 struct Png : png_image {
@@ -159,7 +199,7 @@ bool writePng(Image image, const std::string& path) {
 PictureFile::PictureFile(const std::string& pngPath, bool greyTaken) {
     const PixelSize expected = readPngSize(pngPath);
     if (const std::string readyPath = readyFormPath(pngPath);
-        !readyPath.empty() && map(readyPath, expected, greyTaken))
+        !readyPath.empty() && map(readyPath, pngPath, expected, greyTaken))
         return;
     take(readPng(pngPath));
 }
@@ -190,7 +230,8 @@ void PictureFile::copiedAbove(int row) const {
     }
 }
 
-bool PictureFile::map(const std::string& readyPath, PixelSize expected, bool greyTaken) {
+bool PictureFile::map(const std::string& readyPath, const std::string& pngPath, PixelSize expected,
+                      bool greyTaken) {
     const int file = open(readyPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0)
         return false; // Not every PNG comes from the baker.
@@ -204,41 +245,50 @@ bool PictureFile::map(const std::string& readyPath, PixelSize expected, bool gre
         start = mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE, file, 0);
     }
     close(file);
-    if (start != MAP_FAILED) {
-        const auto* header = static_cast<const ReadyFormHeader*>(start);
-        const bool colour = header->magic == ReadyFormHeader::colour;
-        const bool grey = header->magic == ReadyFormHeader::grey;
-        const std::size_t pixelBytes = grey ? sizeof(PremultipliedGrey) : sizeof(Premultiplied);
-        if ((colour || grey) && header->width == static_cast<std::uint32_t>(expected.width) &&
-            header->height == static_cast<std::uint32_t>(expected.height) &&
-            bytes == sizeof(ReadyFormHeader) + pixelBytes * pixels) {
-            const auto* const greyPixels = reinterpret_cast<const PremultipliedGrey*>(header + 1);
-            if (grey && !greyTaken) {
-                Image image(expected);
-                std::ranges::transform(greyPixels, greyPixels + pixels, image.pixels.begin(),
-                                       [](PremultipliedGrey pixel) -> Premultiplied {
-                                           return {pixel.grey, pixel.grey, pixel.grey, pixel.a};
-                                       });
-                munmap(start, bytes);
-                take(std::move(image));
-                return true;
-            }
-            // Read ahead from the disk, but only into the system's cache: the pages are mapped a
-            // few at a time, as they are copied, and go again once copied.
-            system::readAhead(start, bytes);
-            mapping = {start,
-                       [bytes](const void* pages) { munmap(const_cast<void*>(pages), bytes); }};
-            pixelSize = expected;
-            inGrey = grey;
-            first = reinterpret_cast<const std::byte*>(header + 1);
-            return true;
-        }
-        munmap(start, bytes);
-    }
     // The picture itself is still good.
-    warn("%s: not the ready form of a picture of %i x %i", readyPath.c_str(), expected.width,
-         expected.height);
-    return false;
+    const auto passOver = [&](const char* why) {
+        if (start != MAP_FAILED)
+            munmap(start, bytes);
+        warn("%s: not the ready form of the %i x %i picture beside it: %s", readyPath.c_str(),
+             expected.width, expected.height, why);
+        return false;
+    };
+    if (start == MAP_FAILED)
+        return passOver("it cannot be read");
+    const auto* header = static_cast<const ReadyFormHeader*>(start);
+    const bool colour = header->magic == ReadyFormHeader::colour;
+    const bool grey = header->magic == ReadyFormHeader::grey;
+    const std::size_t pixelBytes = grey ? sizeof(PremultipliedGrey) : sizeof(Premultiplied);
+    if (!(colour || grey) || header->width != static_cast<std::uint32_t>(expected.width) ||
+        header->height != static_cast<std::uint32_t>(expected.height) ||
+        bytes != sizeof(ReadyFormHeader) + pixelBytes * pixels)
+        return passOver("its size differs");
+    if (identityOf(pngPath) != std::pair{header->pngBytes, header->pngHash})
+        return passOver("it was made from another");
+    // Read ahead from the disk, but only into the system's cache: the pages are mapped a few at a
+    // time, as they are hashed and then copied, and go again each time.
+    system::readAhead(start, bytes);
+    if (hashOfMapped(static_cast<const std::byte*>(start), bytes, sizeof(ReadyFormHeader)) !=
+        header->pixelHash)
+        return passOver("its pixels are damaged");
+    const auto* const pixelBytesStart = reinterpret_cast<const std::byte*>(header + 1);
+
+    if (grey && !greyTaken) {
+        const auto* const greyPixels = reinterpret_cast<const PremultipliedGrey*>(pixelBytesStart);
+        Image image(expected);
+        std::ranges::transform(greyPixels, greyPixels + pixels, image.pixels.begin(),
+                               [](PremultipliedGrey pixel) -> Premultiplied {
+                                   return {pixel.grey, pixel.grey, pixel.grey, pixel.a};
+                               });
+        munmap(start, bytes);
+        take(std::move(image));
+        return true;
+    }
+    mapping = {start, [bytes](const void* pages) { munmap(const_cast<void*>(pages), bytes); }};
+    pixelSize = expected;
+    inGrey = grey;
+    first = pixelBytesStart;
+    return true;
 }
 
 } // namespace engine

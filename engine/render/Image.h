@@ -38,7 +38,8 @@ Image readPng(const std::string& path);
 bool writePng(Image image, const std::string& path);
 
 /// A PNG picture's pixels as a texture takes them: mapped from the ready form that the baker left
-/// beside the file, or else decoded from it.
+/// beside the file, or else decoded from it. A ready form that was not made from the PNG as it is
+/// now, or whose pixels are not those that it was made with, is passed over for the PNG.
 class PictureFile {
 public:
     /// Throws `AssetError`. Only when `greyTaken` do the pixels of a picture that the baker found
@@ -60,7 +61,8 @@ public:
     void copiedAbove(int row) const;
 
 private:
-    bool map(const std::string& readyPath, PixelSize expected, bool greyTaken);
+    bool map(const std::string& readyPath, const std::string& pngPath, PixelSize expected,
+             bool greyTaken);
     void take(Image image);
 
     PixelSize pixelSize;

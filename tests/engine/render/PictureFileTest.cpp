@@ -12,7 +12,9 @@
 namespace {
 
 using namespace engine;
+using testing::Each;
 using testing::ElementsAreArray;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -21,26 +23,36 @@ std::vector<Premultiplied> pixelsOf(const PictureFile& picture) {
                                                      picture.size().height};
 }
 
-std::string readyForm(const Image& image, std::uint32_t width, std::uint32_t height) {
+/// What the baker writes beside that PNG: `pixels` behind a header of that size.
+std::string readyForm(ReadyFormHeader header, std::string_view pixels, std::string_view png) {
+    header.pngBytes = png.size();
+    header.pngHash = readyFormHash(png);
+    header.pixelHash = readyFormHash(pixels);
+    std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
+    return bytes.append(pixels);
+}
+
+std::string readyForm(const Image& image, std::uint32_t width, std::uint32_t height,
+                      std::string_view png) {
     ReadyFormHeader header;
     header.width = width;
     header.height = height;
-    std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
-    bytes.append(reinterpret_cast<const char*>(image.pixels.data()),
-                 image.pixels.size() * sizeof(Premultiplied));
-    return bytes;
+    return readyForm(header,
+                     {reinterpret_cast<const char*>(image.pixels.data()),
+                      image.pixels.size() * sizeof(Premultiplied)},
+                     png);
 }
 
 /// Grey and alpha of six pixels.
-std::string greyReadyForm(const std::vector<PremultipliedGrey>& pixels) {
+std::string greyReadyForm(const std::vector<PremultipliedGrey>& pixels, std::string_view png) {
     ReadyFormHeader header;
     header.magic = ReadyFormHeader::grey;
     header.width = 3;
     header.height = 2;
-    std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
-    bytes.append(reinterpret_cast<const char*>(pixels.data()),
-                 pixels.size() * sizeof(PremultipliedGrey));
-    return bytes;
+    return readyForm(
+        header,
+        {reinterpret_cast<const char*>(pixels.data()), pixels.size() * sizeof(PremultipliedGrey)},
+        png);
 }
 
 class PictureFileTest : public testing::Test {
@@ -51,12 +63,14 @@ protected:
         picture.at(1, 0) = {40, 50, 60, 128};
         picture.at(2, 1) = {200, 100, 0, 255};
         EXPECT_TRUE(writePng(picture, png));
+        pngBytes = folder.read("page-0.png");
     }
 
     Image picture{PixelSize{3, 2}};
     support::TemporaryFolder folder;
     const std::string png = folder / "page-0.png";
     const std::string ready = folder / "page-0.rgba";
+    std::string pngBytes;
     support::LogCapture log;
 };
 
@@ -71,7 +85,7 @@ TEST_F(PictureFileTest, WithoutAReadyFormIsThePngDecoded) {
 TEST_F(PictureFileTest, TakesTheReadyFormAsItLies) {
     Image other(PixelSize{3, 2});
     other.at(2, 0) = {1, 2, 3, 4};
-    folder.write("page-0.rgba", readyForm(other, 3, 2));
+    folder.write("page-0.rgba", readyForm(other, 3, 2, pngBytes));
     EXPECT_THAT(pixelsOf(PictureFile(png)), ElementsAreArray(other.pixels));
     EXPECT_THAT(log.takeWarnings(), IsEmpty());
 }
@@ -79,7 +93,7 @@ TEST_F(PictureFileTest, TakesTheReadyFormAsItLies) {
 TEST_F(PictureFileTest, AGreyReadyFormStaysGreyOnlyWhereGreyIsTaken) {
     const std::vector<PremultipliedGrey> grey{{0, 0}, {64, 128}, {255, 255},
                                               {1, 2}, {3, 4},    {5, 6}};
-    folder.write("page-0.rgba", greyReadyForm(grey));
+    folder.write("page-0.rgba", greyReadyForm(grey, pngBytes));
 
     const PictureFile taken(png, true);
     ASSERT_TRUE(taken.grey());
@@ -99,22 +113,37 @@ TEST_F(PictureFileTest, AGreyReadyFormStaysGreyOnlyWhereGreyIsTaken) {
     EXPECT_THAT(log.takeWarnings(), IsEmpty());
 }
 
-TEST_F(PictureFileTest, AReadyFormThatDoesNotFitIsPassedOverForThePng) {
-    const std::string good = readyForm(picture, 3, 2);
+TEST_F(PictureFileTest, AReadyFormThatIsNotTheOneOfThisPngIsPassedOverForIt) {
+    const std::string good = readyForm(picture, 3, 2, pngBytes);
     std::string wrongMagic = good;
     wrongMagic[0] = 'X';
     // Grey, with as many bytes as the picture in colour.
     std::string greyOfColoursLength = good;
     std::memcpy(greyOfColoursLength.data(), ReadyFormHeader::grey.data(), 4);
-    const std::string grey = greyReadyForm(std::vector<PremultipliedGrey>(6));
+    const std::string grey = greyReadyForm(std::vector<PremultipliedGrey>(6), pngBytes);
+    // Made from another PNG of the same size, as one that has been replaced since.
+    Image other = picture;
+    other.at(0, 1) = {9, 9, 9, 255};
+    const std::string otherPng = folder / "other.png";
+    ASSERT_TRUE(writePng(other, otherPng));
+    const std::string ofAnother = readyForm(other, 3, 2, folder.read("other.png"));
+    // The pixels after a good header are not those that it was made with.
+    std::string noise = good;
+    for (std::size_t at = sizeof(ReadyFormHeader); at < noise.size(); ++at)
+        noise[at] = static_cast<char>(at * 37 + 11);
+    std::string oneBitFlipped = good;
+    oneBitFlipped.back() ^= 1;
     for (const std::string& bad :
-         {readyForm(picture, 2, 3), wrongMagic, good.substr(0, good.size() - 1), good + '\0',
-          greyOfColoursLength, grey.substr(0, grey.size() - 1)}) {
+         {readyForm(picture, 2, 3, pngBytes), wrongMagic, good.substr(0, good.size() - 1),
+          good + '\0', greyOfColoursLength, grey.substr(0, grey.size() - 1), ofAnother, noise,
+          oneBitFlipped, good.substr(0, sizeof(ReadyFormHeader) - 1)}) {
         folder.write("page-0.rgba", bad);
         const PictureFile file(png, true);
         EXPECT_FALSE(file.grey());
         EXPECT_THAT(pixelsOf(file), ElementsAreArray(readPng(png).pixels));
-        EXPECT_THAT(log.takeWarnings(), SizeIs(1));
+        const std::vector<std::string> warnings = log.takeWarnings();
+        EXPECT_THAT(warnings, SizeIs(1));
+        EXPECT_THAT(warnings, Each(HasSubstr("page-0.rgba: not the ready form")));
     }
 }
 

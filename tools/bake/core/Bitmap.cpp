@@ -14,18 +14,20 @@ namespace bake {
 namespace {
 
 template <class Pixel>
-std::string readyForm(const engine::ReadyFormHeader& header,
+std::string readyForm(engine::ReadyFormHeader header,
                       const std::vector<engine::Premultiplied>& pixels,
                       Pixel (*convert)(engine::Premultiplied)) {
     std::string bytes(sizeof header + sizeof(Pixel) * pixels.size(), '\0');
-    std::memcpy(bytes.data(), &header, sizeof header);
     auto* to = reinterpret_cast<Pixel*>(bytes.data() + sizeof header);
     for (const engine::Premultiplied& pixel : pixels)
         *to++ = convert(pixel);
+    header.pixelHash = engine::readyFormHash(std::string_view(bytes).substr(sizeof header));
+    std::memcpy(bytes.data(), &header, sizeof header);
     return bytes;
 }
 
-std::string encodeReadyForm(const Bitmap& bitmap) {
+/// Names the PNG that it is made from.
+std::string encodeReadyForm(const Bitmap& bitmap, std::string_view png) {
     std::vector<engine::Premultiplied> pixels;
     pixels.reserve(bitmap.pixels.size());
     for (const Pixel& straight : bitmap.pixels)
@@ -34,6 +36,8 @@ std::string encodeReadyForm(const Bitmap& bitmap) {
     engine::ReadyFormHeader header;
     header.width = static_cast<std::uint32_t>(bitmap.width);
     header.height = static_cast<std::uint32_t>(bitmap.height);
+    header.pngBytes = png.size();
+    header.pngHash = engine::readyFormHash(png);
     const bool grey = std::ranges::all_of(pixels, [](engine::Premultiplied pixel) {
         return pixel.r == pixel.g && pixel.g == pixel.b;
     });
@@ -101,8 +105,9 @@ std::string encodePng(const Bitmap& bitmap) {
 }
 
 void writePicture(Outputs& outputs, const std::string& pngPath, const Bitmap& bitmap) {
-    outputs.write(pngPath, encodePng(bitmap));
-    outputs.write(engine::readyFormPath(pngPath), encodeReadyForm(bitmap));
+    const std::string png = encodePng(bitmap);
+    outputs.write(pngPath, png);
+    outputs.write(engine::readyFormPath(pngPath), encodeReadyForm(bitmap, png));
 }
 
 } // namespace bake
