@@ -1,40 +1,21 @@
 #include "engine/core/Geometry.h"
 
+#include "engine/core/Sines.h"
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
-#ifdef QUORRIN_FUSED_SINES
-bool sinesAreFused() {
-    // As the C library decides.
-    static const bool fused = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("fma") && __builtin_cpu_supports("avx2");
-    }();
-    return fused;
-}
-
-namespace {
-
-[[QUORRIN_FUSED_SINES]] SineCosine fusedSineAndCosine(float degrees) {
-    return sineAndCosineAs<true>(degrees);
-}
-
-} // namespace
-
 SineCosine sineAndCosine(float degrees) {
-    return sinesAreFused() ? fusedSineAndCosine(degrees) : sineAndCosineAs<false>(degrees);
+    if (std::abs(degrees) < sines::modest) [[likely]]
+        return sines::ofModest(degrees);
+    if (!std::isfinite(degrees))
+        return {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()};
+    // Whole turns, taken away without rounding.
+    return sines::ofModest(std::fmod(degrees, 360.f));
 }
-#else
-bool sinesAreFused() {
-    return false;
-}
-
-SineCosine sineAndCosine(float degrees) {
-    return sineAndCosineAs<false>(degrees);
-}
-#endif
 
 Rect Rect::merged(const Rect& other) const {
     const float left = std::min(x, other.x);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace engine {
@@ -11,6 +12,11 @@ namespace engine {
 namespace lanes {
 
 using Four = float __attribute__((vector_size(16)));
+/// The bits of four floats, or four whole numbers.
+using FourBits = std::uint32_t __attribute__((vector_size(16)));
+using FourWhole = std::int32_t __attribute__((vector_size(16)));
+/// Four floats widened.
+using FourDoubles = double __attribute__((vector_size(32)));
 
 /// Four floats in a row: a box, a texture area.
 template <class Floats>

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Lanes.h"
 #include "engine/core/Log.h"
+#include "engine/core/Sines.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scheduler/Scheduler.h"
 
@@ -230,11 +231,7 @@ void Node::visit(DrawList& list, const Affine& parentToTarget) {
         visitShown(list, parentToTarget * toParent());
 }
 
-/// The loop over a node's children. It is built twice where the C library's sines take fused
-/// multiply-adds: once for processors with them, whose sines are then inlined as the library works
-/// them out, and once for the others.
-/// A node's children, drawn: their transforms first, then their quads. Where the C library's sines
-/// take fused multiply-adds, it is built a second time for the processors that have them.
+/// A node's children, drawn: their transforms first, then their quads.
 struct Node::Drawing {
     // Each way works out the child's transform to the target itself, so that a sprite's goes
     // straight into its corners.
@@ -269,54 +266,38 @@ struct Node::Drawing {
             child(list, toTarget, outer, **each);
     }
 
-    // The children's transforms come first, side by side: the sines of many of them are then
-    // worked out together, rather than each holding up its own drawing.
+    // The children's transforms come first, side by side: the sines of four turned ones are then
+    // worked out together, in the lanes of vector registers, rather than each holding up its own
+    // drawing.
     [[gnu::always_inline]] static void refreshChildren(const Node& node) {
-        for (const Ref<Node>& child : node.children) {
-            if (child->visible && child->transformIsStale)
-                Placing::refresh(*child, sineAndCosineAs<false>);
-        }
-    }
-
-#ifdef QUORRIN_FUSED_SINES
-    /// Four turned children at a time, in the lanes of vector registers.
-    [[gnu::always_inline, QUORRIN_FUSED_SINES]] static void
-    refreshChildrenWithFusedSines(const Node& node) {
         const Node* turned[4];
         int waiting = 0;
         for (const Ref<Node>& child : node.children) {
             if (!child->visible || !child->transformIsStale)
                 continue;
             if (child->rotation == 0) {
-                Placing::refresh(*child, sineAndCosineAs<true>);
+                Placing::refresh(*child, sineAndCosine);
                 continue;
             }
             turned[waiting] = child.get();
             if (++waiting < 4)
                 continue;
             waiting = 0;
-            __m128 sines, cosines;
-            fourSinesAndCosinesFused(_mm_setr_ps(turned[0]->rotation, turned[1]->rotation,
-                                                 turned[2]->rotation, turned[3]->rotation),
-                                     sines, cosines);
+            lanes::Four sines, cosines;
+            sinesAndCosines(lanes::Four{turned[0]->rotation, turned[1]->rotation,
+                                        turned[2]->rotation, turned[3]->rotation},
+                            sines, cosines);
+            const lanes::Four first = __builtin_shufflevector(sines, cosines, 0, 4, 1, 5);
+            const lanes::Four second = __builtin_shufflevector(sines, cosines, 2, 6, 3, 7);
             using lanes::pick;
-            const lanes::Four first = _mm_unpacklo_ps(sines, cosines);
-            const lanes::Four second = _mm_unpackhi_ps(sines, cosines);
             Placing::turned(*turned[0], first);
             Placing::turned(*turned[1], pick<2, 3, 2, 3>(first));
             Placing::turned(*turned[2], second);
             Placing::turned(*turned[3], pick<2, 3, 2, 3>(second));
         }
         for (int index = 0; index < waiting; ++index)
-            Placing::refresh(*turned[index], sineAndCosineAs<true>);
+            Placing::refresh(*turned[index], sineAndCosine);
     }
-
-    [[QUORRIN_FUSED_SINES]] static void childrenWithFusedSinesOf(Node& node, DrawList& list,
-                                                                 const Affine& toTarget) {
-        refreshChildrenWithFusedSines(node);
-        childrenOf(node, list, toTarget);
-    }
-#endif
 };
 
 void Node::visitShown(DrawList& list, const Affine& toTarget) {
@@ -325,12 +306,6 @@ void Node::visitShown(DrawList& list, const Affine& toTarget) {
             draw(list, toTarget);
         return;
     }
-#ifdef QUORRIN_FUSED_SINES
-    if (sinesAreFused()) {
-        Drawing::childrenWithFusedSinesOf(*this, list, toTarget);
-        return;
-    }
-#endif
     Drawing::refreshChildren(*this);
     Drawing::childrenOf(*this, list, toTarget);
 }

@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "engine/core/Sines.h"
 #include "engine/files/Assets.h"
 #include "engine/files/Files.h"
 #include "engine/render/DrawList.h"
@@ -11,6 +12,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
 
 namespace bench {
 
@@ -82,6 +86,40 @@ void measureSprites(Report& report) {
                0);
 }
 
+/// Per angle, of as many as the rotating sprites have, each a little apart.
+void measureSines(Report& report) {
+    std::vector<float> angles(spriteCount);
+    for (std::size_t index = 0; index < angles.size(); ++index)
+        angles[index] = static_cast<float>(index) * 0.7f - 350;
+    const auto perAngle = [&](const std::function<void()>& work) {
+        return nanosecondsPerCall(work) / spriteCount;
+    };
+    report.row("a sine and cosine, by the C library", perAngle([&] {
+                   for (const float degrees : angles) {
+                       const float radians = degrees / degreesPerRadian;
+                       benchmark::DoNotOptimize(std::sin(radians));
+                       benchmark::DoNotOptimize(std::cos(radians));
+                   }
+               }),
+               "ns");
+    report.row("a sine and cosine, one at a time", perAngle([&] {
+                   for (const float degrees : angles)
+                       benchmark::DoNotOptimize(sineAndCosine(degrees));
+               }),
+               "ns");
+    report.row("a sine and cosine, four at a time", perAngle([&] {
+                   for (std::size_t first = 0; first < angles.size(); first += 4) {
+                       lanes::Four sines, cosines;
+                       sinesAndCosines(lanes::Four{angles[first], angles[first + 1],
+                                                   angles[first + 2], angles[first + 3]},
+                                       sines, cosines);
+                       benchmark::DoNotOptimize(sines);
+                       benchmark::DoNotOptimize(cosines);
+                   }
+               }),
+               "ns");
+}
+
 void measureFlush(Report& report) {
     const support::TemporaryFolder folder;
     KeyValueStore store(folder.path());
@@ -99,6 +137,7 @@ void measureFlush(Report& report) {
 void measureEngine(Report& report) {
     report.heading("Engine");
     measureSprites(report);
+    measureSines(report);
     measureFlush(report);
 }
 
