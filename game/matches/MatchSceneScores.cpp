@@ -47,8 +47,10 @@ float columnFor(std::span<const Row> rows) {
 std::vector<const Row*> ranked(std::span<const Row> rows) {
     std::vector<const Row*> order;
     for (const Row& row : rows)
-        order.insert(order.begin(), &row);
-    std::ranges::stable_sort(order, std::greater(), &Row::score);
+        order.push_back(&row);
+    // The rows lie in the order of their arrival.
+    std::ranges::sort(order, std::greater(),
+                      [](const Row* row) { return std::pair(row->score, row); });
     return order;
 }
 
