@@ -12,6 +12,8 @@ build_packages=(
     fonts-dejavu-extra fonts-droid-fallback fonts-symbola
     libgtest-dev libgmock-dev libbenchmark-dev junit4 xvfb xauth
 )
+# What the clang preset builds with, besides.
+clang_packages=(clang-19)
 
 # Where the package manager's and the build's own output goes, so that a run shows a line a stage;
 # a stage that fails shows what its log says.
@@ -111,6 +113,7 @@ build() {
     shift
     set -o pipefail
     require_packages "${build_packages[@]}"
+    [[ $preset != clang ]] || require_packages "${clang_packages[@]}"
     mkdir -p "$logs"
     local log=$logs/build-$preset.log
     if [[ ! -f build/$preset/build.ninja ]] &&

@@ -51,14 +51,18 @@ std::vector<Items> batchesOf(std::vector<PackItem>& items) {
     for (PackItem& item : items)
         groups[item.group].push_back(&item);
 
-    std::vector<Items> batches;
+    // Of equal areas, in the order made.
+    std::multimap<long, Items, std::greater<>> byArea;
     for (auto& [number, rest] : groups)
         while (!rest.empty()) {
             const auto end = rest.begin() + countForOnePage(rest);
-            batches.emplace_back(rest.begin(), end);
+            Items batch(rest.begin(), end);
+            byArea.emplace(areaOf(batch), std::move(batch));
             rest.erase(rest.begin(), end);
         }
-    std::ranges::stable_sort(batches, std::greater(), areaOf);
+    std::vector<Items> batches;
+    for (auto& [area, batch] : byArea)
+        batches.push_back(std::move(batch));
     return batches;
 }
 
