@@ -42,16 +42,14 @@ public:
 };
 
 TextureLoader::TextureLoader(SDL_Window* window, const gl::Api& api) : gl(api) {
-    {
-        // A context needs a surface of its own, as a window's may be current on one thread only.
-        SDL_GLContext windowContext = SDL_GL_GetCurrentContext();
-        hiddenWindow = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (hiddenWindow) {
-            SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-            context = SDL_GL_CreateContext(hiddenWindow);
-            SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
-            SDL_GL_MakeCurrent(window, windowContext);
-        }
+    // A context needs a surface of its own, as a window's may be current on one thread only.
+    SDL_GLContext windowContext = SDL_GL_GetCurrentContext();
+    hiddenWindow = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (hiddenWindow) {
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+        context = SDL_GL_CreateContext(hiddenWindow);
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+        SDL_GL_MakeCurrent(window, windowContext);
     }
     if (context) {
         std::promise<bool> current;
