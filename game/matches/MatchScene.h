@@ -93,7 +93,7 @@ public:
     std::vector<OpponentScoreStruct> opponentScores;
     /// The best that each opponent has reported, as reported, in the order of the first reports,
     /// also of an opponent whose avatar has not come yet. The place counts those ahead. It holds
-    /// as many as a match has opponents: a room that names others is not heard.
+    /// as many as the match has opponents: a room that names others is not heard.
     using BestScore = std::pair<std::string, int>;
     std::vector<BestScore> bestScores;
     std::vector<engine::Skeleton*> avatars; ///< In the same order, for as long as the lobby lasts.
@@ -198,6 +198,7 @@ private:
 
     void addScoreRow(std::string_view playerId, const std::string& displayName);
     void recordBestScore(std::string_view playerId, int reported);
+    void forgetStrangers();
     OpponentScoreStruct* findScoreRow(std::string_view playerId);
     void updateStandings();
     void workOutPositions();

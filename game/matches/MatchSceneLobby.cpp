@@ -248,6 +248,7 @@ void MatchScene::fadeLobby() {
 void MatchScene::removeLobby() {
     lobbyLayer->removeFromParent();
     lobbyLayer = nullptr;
+    forgetStrangers();
     lobbyTitleLabel = nullptr;
     avatars.clear();
     avatarNames.clear();

@@ -116,19 +116,22 @@ void MatchScene::receivedOpponentScore(int reported, bool alive, std::string_vie
     updateStandings();
 }
 
-// A report from a player whose avatar has not come counts while there is room for it, but never
-// in the place of a player who is in the match.
 void MatchScene::recordBestScore(std::string_view playerId, int reported) {
     if (playerId == opponentScores.front().playerId)
         return;
     if (const auto found = std::ranges::find(bestScores, playerId, &BestScore::first);
-        found != bestScores.end()) {
+        found != bestScores.end())
         found->second = std::max(found->second, reported);
-        return;
-    }
-    if (std::ssize(bestScores) == match_rules::maxOnlinePlayers - 1) {
-        if (!findScoreRow(playerId))
-            return;
+    else
+        bestScores.emplace_back(playerId, reported);
+    forgetStrangers();
+}
+
+// A report from a player whose avatar has not come counts while the match has room for it, but
+// never in the place of a player who is in the match. Once the lobby has gone, no one else comes.
+void MatchScene::forgetStrangers() {
+    const int most = lobbyLayer ? match_rules::maxOnlinePlayers - 1 : playerCount() - 1;
+    while (std::ssize(bestScores) > most) {
         // The latest to come is the least likely to be a player on the way.
         const auto stranger =
             std::ranges::find_if(bestScores | std::views::reverse,
@@ -137,7 +140,6 @@ void MatchScene::recordBestScore(std::string_view playerId, int reported) {
             return;
         bestScores.erase(std::next(stranger).base());
     }
-    bestScores.emplace_back(playerId, reported);
 }
 
 void MatchScene::updateStandings() {

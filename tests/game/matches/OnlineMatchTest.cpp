@@ -122,19 +122,21 @@ TEST_F(OnlineMatch, AFallenNameThatTheBitmapFontLacksIsAnnouncedInTrueType) {
 }
 
 TEST_F(OnlineMatch, AReportBeforeItsAvatarCountsButNeverCrowdsOutAnOpponent) {
-    game.startOnlineMatch(2);
-    match().addToScore(200);
+    game.beginOnlineMatch();
+    game.connectRoom();
+    game.addOpponent(1, "Rival 1");
     game.reportScore(2, 300);
-    EXPECT_EQ(livePlace(), "2nd/2");
+    game.addOpponent(2, "Rival 2");
+    game.closeRoom();
     for (int stranger = 3; stranger < 8; ++stranger)
-        game.reportScore(stranger, 100);
-    host_events::passScore(100, false, "");
-    game.reportDeath(1, 150);
-    EXPECT_THAT(match().bestScores,
-                ElementsAre(Pair("player2", 300), Pair("player3", 100), Pair("player1", 150)));
+        game.reportScore(stranger, 5000);
+    host_events::passScore(5000, false, "");
+    game.reportDeath(1, 100);
+    game.reportDeath(2, 150);
+    EXPECT_THAT(match().bestScores, ElementsAre(Pair("player2", 300), Pair("player1", 100)));
 
     game.dieInMatch(200);
-    EXPECT_EQ(prize(), 10);
+    EXPECT_EQ(prize(), 20);
     EXPECT_THAT(placesSaved(), ElementsAre(0, 1, 0, 0));
 }
 
