@@ -7,6 +7,8 @@ import java.nio.file.Path;
 import java.util.ArrayDeque;
 import java.util.Deque;
 import java.util.Locale;
+import java.util.Map;
+import java.util.function.Predicate;
 
 /** The command line. */
 public final class Options {
@@ -50,7 +52,7 @@ public final class Options {
     public int height = 720;
     public Path dataDir = defaultDataDir();
     /** Without a region: the game knows Japanese only as plain "ja". */
-    public String language = Locale.getDefault().getLanguage();
+    public String language = systemLanguage(System.getenv(), new HasTexts());
     public Edition edition = Edition.GOOGLE;
     public String name = "Player";
     public boolean offline;
@@ -179,6 +181,57 @@ public final class Options {
             throw new BadOption(problem);
         }
         return number;
+    }
+
+    /**
+     * The language that the environment asks for, whether or not its locale is installed: that of
+     * the first of LC_ALL, LC_MESSAGES and LANG that is set, or where that is not the plain C
+     * locale, the first language of the list in LANGUAGE that the game has texts for.
+     */
+    static String systemLanguage(Map<String, String> environment, Predicate<String> hasTexts) {
+        String locale = "";
+        for (String variable : new String[] {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            locale = environment.getOrDefault(variable, "");
+            if (!locale.isEmpty()) {
+                break;
+            }
+        }
+        String language = languageOf(locale);
+        if (language.isEmpty()) {
+            return ENGLISH;
+        }
+        for (String listed : environment.getOrDefault("LANGUAGE", "").split(":")) {
+            String code = languageOf(listed);
+            if (!code.isEmpty() && hasTexts.test(code)) {
+                return code;
+            }
+        }
+        return language;
+    }
+
+    private static final String ENGLISH = "en";
+
+    /** "ja" of "ja_JP.UTF-8@x"; nothing for the C locale, "POSIX" or a malformed name. */
+    private static String languageOf(String locale) {
+        int end = 0;
+        while (end < locale.length() && "_.@".indexOf(locale.charAt(end)) < 0) {
+            end++;
+        }
+        String code = locale.substring(0, end).toLowerCase(Locale.ROOT);
+        boolean letters = code.length() == 2 || code.length() == 3;
+        for (char letter : code.toCharArray()) {
+            letters &= letter >= 'a' && letter <= 'z';
+        }
+        return letters ? code : "";
+    }
+
+    /** No lambda, whose first use would cost the start more than the class. */
+    private static final class HasTexts implements Predicate<String> {
+        @Override
+        public boolean test(String language) {
+            return language.equals(ENGLISH)
+                || Options.class.getResource("/game_" + language + ".properties") != null;
+        }
     }
 
     private static Path defaultDataDir() {

@@ -4,11 +4,16 @@ import java.io.ByteArrayInputStream;
 import java.io.IOException;
 import java.io.InputStream;
 import java.io.StringReader;
+import java.net.URLClassLoader;
 import java.nio.ByteBuffer;
 import java.nio.charset.CharacterCodingException;
 import java.nio.charset.StandardCharsets;
 import java.util.List;
+import java.util.Arrays;
+import java.util.Collections;
+import java.util.Enumeration;
 import java.util.Locale;
+import java.util.MissingResourceException;
 import java.util.Properties;
 import java.util.PropertyResourceBundle;
 import java.util.ResourceBundle;
@@ -19,6 +24,9 @@ import java.util.regex.Pattern;
 
 /** The translations: the game's texts, and those of the host's own windows. */
 public final class Texts {
+    /** Far more than the game's texts in any language, and far less than would tax the memory. */
+    static final int FILE_BUDGET = 1 << 20;
+
     private final Locale locale;
     private final ClassLoader loader;
     /**
@@ -87,23 +95,59 @@ public final class Texts {
 
         @Override
         public ResourceBundle call() {
-            return ResourceBundle.getBundle("game", locale, loader, new TolerantControl());
+            return bundle("game", locale, loader);
         }
     }
 
     /** Filled as the game fills its own texts. */
     public String host(String key, Object... arguments) {
         if (host == null) {
-            host = ResourceBundle.getBundle("host", locale, loader, new TolerantControl());
+            host = bundle("host", locale, loader);
         }
         return fill(lookUp(host, key), arguments);
+    }
+
+    /** Without a file for the name, said once, and then every key is its own text. */
+    private static ResourceBundle bundle(String name, Locale locale, ClassLoader loader) {
+        TolerantControl control = new TolerantControl();
+        try {
+            return ResourceBundle.getBundle(name, locale, loader, control);
+        } catch (MissingResourceException missing) {
+            if (!control.refusedAny) {
+                Log.problem("the texts are missing: there is no " + name + ".properties in "
+                            + placesOf(loader) + ", so each text shows its key");
+            }
+            return new Missing();
+        }
+    }
+
+    private static String placesOf(ClassLoader loader) {
+        if (loader instanceof URLClassLoader urls) {
+            return Arrays.toString(urls.getURLs());
+        }
+        return System.getProperty("java.class.path");
+    }
+
+    /** Translations that could not be had, which are not asked for key by key. */
+    private static final class Missing extends ResourceBundle {
+        @Override
+        protected Object handleGetObject(String key) {
+            return null;
+        }
+
+        @Override
+        public Enumeration<String> getKeys() {
+            return Collections.emptyEnumeration();
+        }
     }
 
     private static String lookUp(ResourceBundle texts, String key) {
         if (texts.containsKey(key)) {
             return texts.getString(key);
         }
-        Log.problem("no text for " + key);
+        if (!(texts instanceof Missing)) {
+            Log.problem("no text for " + key);
+        }
         return key;
     }
 
@@ -148,9 +192,12 @@ public final class Texts {
     /**
      * Reads the files as UTF-8, and a malformed "\\u" escape, which would fail the whole file, as
      * it stands, with a line naming the file and the key. A language without a file gets English,
-     * never the system's language.
+     * never the system's language, and so does one whose file is over the budget.
      */
     private static final class TolerantControl extends ResourceBundle.Control {
+        /** A file was passed over for its size, which has been said. */
+        boolean refusedAny;
+
         @Override
         public List<String> getFormats(String baseName) {
             return FORMAT_PROPERTIES;
@@ -170,7 +217,13 @@ public final class Texts {
                 if (in == null) {
                     return null;
                 }
-                bytes = in.readAllBytes();
+                bytes = in.readNBytes(FILE_BUDGET + 1);
+            }
+            if (bytes.length > FILE_BUDGET) {
+                Log.problem(file + ": the translations would take more than "
+                            + (FILE_BUDGET >> 20) + " MiB");
+                refusedAny = true;
+                return null;
             }
             try {
                 return new PropertyResourceBundle(new ByteArrayInputStream(bytes));

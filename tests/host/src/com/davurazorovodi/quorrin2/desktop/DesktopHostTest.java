@@ -186,6 +186,60 @@ public class DesktopHostTest {
                      log.toString(StandardCharsets.UTF_8).lines().toList());
     }
 
+    /** What the host says on the terminal while `work` runs. */
+    private static List<String> problemsOf(Runnable work) {
+        ByteArrayOutputStream log = new ByteArrayOutputStream();
+        PrintStream terminal = System.err;
+        System.setErr(new PrintStream(log, true, StandardCharsets.UTF_8));
+        try {
+            work.run();
+        } finally {
+            System.setErr(terminal);
+        }
+        return log.toString(StandardCharsets.UTF_8).lines().toList();
+    }
+
+    /** Its loader stays open, as the texts are read on a thread of their own. */
+    private static Texts textsIn(Path folder, String language) throws Exception {
+        return new Texts(language, new URLClassLoader(new URL[] {folder.toUri().toURL()}, null));
+    }
+
+    @Test
+    public void missingTextsAreSaidOnceAndShowTheirKeys() throws Exception {
+        Path folder = data.newFolder("nothing").toPath();
+        List<String> said = problemsOf(() -> {
+            try {
+                Texts texts = textsIn(folder, "ja");
+                for (int i = 0; i < 100; i++) {
+                    assertEquals("SCORE", texts.game("SCORE"));
+                }
+            } catch (Exception e) {
+                throw new AssertionError(e);
+            }
+        });
+        assertEquals(1, said.size());
+        assertTrue(said.get(0), said.get(0).contains("no game.properties in ["
+                                                     + folder.toUri().toURL()));
+    }
+
+    @Test
+    public void translationsOverTheBudgetAreLeftOutWithOneLine() throws Exception {
+        Path folder = data.newFolder("big").toPath();
+        Files.writeString(folder.resolve("game.properties"), "SCORE = Score\n");
+        Files.writeString(folder.resolve("game_ja.properties"),
+                          "SCORE = \u30b9\n#" + "x".repeat(Texts.FILE_BUDGET) + "\n");
+        List<String> said = problemsOf(() -> {
+            try {
+                assertEquals("Score", textsIn(folder, "ja").game("SCORE"));
+            } catch (Exception e) {
+                throw new AssertionError(e);
+            }
+        });
+        assertEquals(List.of("quorrin2: game_ja.properties: the translations would take more"
+                             + " than 1 MiB"),
+                     said);
+    }
+
     @Test
     public void aVideoEndsOnceAndUncoversTheGameWhateverEndsIt() throws Exception {
         Events seen = new Events();

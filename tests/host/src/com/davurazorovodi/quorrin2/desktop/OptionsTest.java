@@ -6,6 +6,8 @@ import static org.junit.Assert.assertThrows;
 import static org.junit.Assert.assertTrue;
 
 import java.nio.file.Path;
+import java.util.HashMap;
+import java.util.Map;
 import org.junit.Test;
 
 public class OptionsTest {
@@ -46,6 +48,34 @@ public class OptionsTest {
                  "--players 3", "--host-room 7000 --players 5",
                  "--host-room 7000 --join-room a:7000"}) {
             assertThrows(line, Options.BadOption.class, () -> parse(line));
+        }
+    }
+
+    @Test
+    public void theLanguageComesFromTheEnvironmentEvenWithoutItsLocale() {
+        String[][] cases = {
+            // LC_ALL, LC_MESSAGES, LANG, LANGUAGE, the language
+            {null, null, "ja_JP.UTF-8", null, "ja"},
+            {"", "", "ja_JP.UTF-8", "", "ja"},
+            {"de_DE.UTF-8", "ja_JP", "ja_JP", null, "de"},
+            {null, "ja_JP@x", "de_DE", null, "ja"},
+            {null, null, "C.UTF-8", "ja", "en"},
+            {null, null, "POSIX", null, "en"},
+            {null, null, null, null, "en"},
+            {null, null, "de_DE.UTF-8", "fr:ja_JP:en", "ja"},
+            {null, null, "ja_JP.UTF-8", "en_GB", "en"},
+            {null, null, "1a_JP", null, "en"},
+        };
+        for (String[] each : cases) {
+            Map<String, String> environment = new HashMap<>();
+            String[] variables = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+            for (int i = 0; i < variables.length; i++) {
+                if (each[i] != null) {
+                    environment.put(variables[i], each[i]);
+                }
+            }
+            assertEquals(environment.toString(), each[4],
+                         Options.systemLanguage(environment, code -> code.matches("en|ja")));
         }
     }
 }
