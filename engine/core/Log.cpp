@@ -61,11 +61,14 @@ std::string printable(std::string_view text) {
     return line;
 }
 
-[[gnu::format(printf, 2, 0)]] void write(LogLevel level, const char* format, va_list arguments) {
+[[gnu::format(printf, 1, 0)]] std::string formatted(const char* format, va_list arguments) {
     std::array<char, longestLine> buffer{};
     std::vsnprintf(buffer.data(), buffer.size(), format, arguments);
-    const std::string line = printable(buffer.data());
+    return buffer.data();
+}
 
+void writeLine(LogLevel level, std::string_view text) {
+    const std::string line = printable(text);
     const std::lock_guard lock(sinkMutex);
     if (currentSink)
         currentSink(level, line);
@@ -73,6 +76,10 @@ std::string printable(std::string_view text) {
         std::fprintf(stderr, "%s%s\n", prefixes[static_cast<std::size_t>(level)], line.c_str());
     else
         dprintf(logDescriptor, "%s%s\n", prefixes[static_cast<std::size_t>(level)], line.c_str());
+}
+
+[[gnu::format(printf, 2, 0)]] void write(LogLevel level, const char* format, va_list arguments) {
+    writeLine(level, formatted(format, arguments));
 }
 
 } // namespace
@@ -131,6 +138,41 @@ std::string setStandardErrorAside(const std::function<void()>& work) {
     text.resize(read > 0 ? static_cast<std::size_t>(read) : 0);
     close(file);
     return text;
+}
+
+RepeatedLines::~RepeatedLines() {
+    for (auto& [subject, run] : runs)
+        end(run);
+}
+
+void RepeatedLines::write(const std::string& subject, const char* format, ...) {
+    const auto now = std::chrono::steady_clock::now();
+    const std::lock_guard lock(mutex);
+    Run& run = runs[subject];
+    if (run.lines > 0 && pause != endless && now - run.last > pause)
+        end(run);
+    run.last = now;
+    if (run.lines++ > 0)
+        return;
+    va_list arguments;
+    va_start(arguments, format);
+    run.first = formatted(format, arguments);
+    va_end(arguments);
+    writeLine(level, run.first);
+}
+
+void RepeatedLines::over(const std::string& subject) {
+    const std::lock_guard lock(mutex);
+    if (const auto found = runs.find(subject); found != runs.end()) {
+        end(found->second);
+        runs.erase(found);
+    }
+}
+
+void RepeatedLines::end(Run& run) const {
+    if (run.lines > 1)
+        writeLine(level, run.first + " (" + std::to_string(run.lines) + " times in all)");
+    run.lines = 0;
 }
 
 void setLogSink(LogSink sink) {

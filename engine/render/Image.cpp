@@ -245,12 +245,13 @@ bool PictureFile::map(const std::string& readyPath, const std::string& pngPath, 
         start = mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE, file, 0);
     }
     close(file);
-    // The picture itself is still good.
+    // The picture itself is still good, and is read again each time that it is drawn anew.
+    static RepeatedLines notReady(LogLevel::Warning);
     const auto passOver = [&](const char* why) {
         if (start != MAP_FAILED)
             munmap(start, bytes);
-        warn("%s: not the ready form of the %i x %i picture beside it: %s", readyPath.c_str(),
-             expected.width, expected.height, why);
+        notReady.write(readyPath, "%s: not the ready form of the %i x %i picture beside it: %s",
+                       readyPath.c_str(), expected.width, expected.height, why);
         return false;
     };
     if (start == MAP_FAILED)

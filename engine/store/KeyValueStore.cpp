@@ -180,6 +180,7 @@ struct KeyValueStore::State {
     StoredValues changed;
 
     std::mutex backupMutex;
+    RepeatedLines backupTrouble{LogLevel::Warning};
 
     std::function<void()> tellOfFailure;
     bool failing = false; ///< The last flush failed.
@@ -263,9 +264,11 @@ bool KeyValueStore::backUp() {
 
     try {
         replaceDatabase(state->backupPath, snapshot);
+        state->backupTrouble.over({});
         return true;
     } catch (const std::runtime_error& error) {
-        warn("%s cannot be written (%s)", state->backupPath.c_str(), error.what());
+        state->backupTrouble.write({}, "%s cannot be written (%s)", state->backupPath.c_str(),
+                                   error.what());
         return false;
     }
 }

@@ -84,7 +84,9 @@ void saveInternetTime(std::int64_t seconds) {
     Engine::ifAlive([text = std::to_string(seconds)](Engine& engine) {
         engine.store().setString(SaveKey::streakInternetTime, text);
         engine.store().flush();
-        engine::log("saved internet time %s", text.c_str());
+        // A host may answer many times over for one request.
+        static engine::RepeatedLines saved(engine::LogLevel::Debug, std::chrono::minutes(1));
+        saved.write({}, "saved internet time %s", text.c_str());
     });
 }
 

@@ -61,5 +61,33 @@ TEST(Log, GoesOnWhileTheStandardErrorIsAsideAndStaysOutOfIt) {
     EXPECT_EQ(aside, "the library's\n");
 }
 
+TEST(Log, ARepeatedLineIsWrittenOnceAndItsRunEndsWithTheCount) {
+    support::LogCapture log;
+    {
+        RepeatedLines lines(LogLevel::Warning);
+        for (int time = 0; time < 3; ++time) {
+            lines.write("a", "a.bak cannot be written (try %d)", time);
+            lines.write("b", "b.bak cannot be written");
+        }
+        EXPECT_THAT(log.takeWarnings(),
+                    ElementsAre("a.bak cannot be written (try 0)", "b.bak cannot be written"));
+        lines.over("a");
+        lines.over("a");
+        EXPECT_THAT(log.takeWarnings(),
+                    ElementsAre("a.bak cannot be written (try 0) (3 times in all)"));
+        lines.write("a", "a.bak cannot be written again");
+        EXPECT_THAT(log.takeWarnings(), ElementsAre("a.bak cannot be written again"));
+    }
+    EXPECT_THAT(log.takeWarnings(), ElementsAre("b.bak cannot be written (3 times in all)"))
+        << "a single line needs no count";
+
+    RepeatedLines pausing(LogLevel::Debug, std::chrono::seconds(0));
+    for (int time = 0; time < 2; ++time) {
+        pausing.write({}, "saved %d", time);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_THAT(log.takeDebugLines(), ElementsAre("saved 0", "saved 1"));
+}
+
 } // namespace
 } // namespace engine

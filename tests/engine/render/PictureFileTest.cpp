@@ -133,17 +133,24 @@ TEST_F(PictureFileTest, AReadyFormThatIsNotTheOneOfThisPngIsPassedOverForIt) {
         noise[at] = static_cast<char>(at * 37 + 11);
     std::string oneBitFlipped = good;
     oneBitFlipped.back() ^= 1;
+    int page = 0;
     for (const std::string& bad :
          {readyForm(picture, 2, 3, pngBytes), wrongMagic, good.substr(0, good.size() - 1),
           good + '\0', greyOfColoursLength, grey.substr(0, grey.size() - 1), ofAnother, noise,
           oneBitFlipped, good.substr(0, sizeof(ReadyFormHeader) - 1)}) {
-        folder.write("page-0.rgba", bad);
-        const PictureFile file(png, true);
-        EXPECT_FALSE(file.grey());
-        EXPECT_THAT(pixelsOf(file), ElementsAreArray(readPng(png).pixels));
+        // Each beside a copy of the PNG of its own, as each is said once, however often its page
+        // is read.
+        const std::string name = "page-" + std::to_string(++page);
+        folder.write(name + ".png", folder.read("page-0.png"));
+        folder.write(name + ".rgba", bad);
+        for (int reading = 0; reading < 3; ++reading) {
+            const PictureFile file(folder / (name + ".png"), true);
+            EXPECT_FALSE(file.grey());
+            EXPECT_THAT(pixelsOf(file), ElementsAreArray(readPng(png).pixels));
+        }
         const std::vector<std::string> warnings = log.takeWarnings();
         EXPECT_THAT(warnings, SizeIs(1));
-        EXPECT_THAT(warnings, Each(HasSubstr("page-0.rgba: not the ready form")));
+        EXPECT_THAT(warnings, Each(HasSubstr(name + ".rgba: not the ready form")));
     }
 }
 

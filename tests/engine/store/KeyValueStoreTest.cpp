@@ -123,7 +123,8 @@ TEST_F(Store, OnAFullDiskAWriteIsLoggedOnceKeptAndTriedAgain) {
             EXPECT_FALSE(store.flush());
             store.setInt("coins", 3);
             EXPECT_FALSE(store.flush());
-            EXPECT_FALSE(store.backUp());
+            for (int backup = 0; backup < 5; ++backup)
+                EXPECT_FALSE(store.backUp());
         }
         EXPECT_THAT(log.takeWarnings(), ElementsAre(AllOf(HasSubstr("save.db cannot be written"),
                                                           HasSubstr("the disk is full")),
@@ -133,6 +134,9 @@ TEST_F(Store, OnAFullDiskAWriteIsLoggedOnceKeptAndTriedAgain) {
         EXPECT_TRUE(folder.read("save.bak") == backup);
         EXPECT_TRUE(store.flush());
         EXPECT_THAT(log.takeDebugLines(), Contains(HasSubstr("save.db is written again")));
+        EXPECT_TRUE(store.backUp());
+        EXPECT_THAT(log.takeWarnings(), ElementsAre(AllOf(HasSubstr("save.bak cannot be written"),
+                                                          HasSubstr("(5 times in all)"))));
 
         // A second time the disk fills is news again.
         const FullDisk full;

@@ -80,6 +80,12 @@ TEST_F(HostEvents, InternetTimeIsSavedAtOnceAndComparedOnTheGameThread) {
     app().claimStreak();
     saveInternetTime(claim);
     EXPECT_EQ(game.store().getString("st15"), "5000000000");
+    for (int answer = 1; answer <= 1000; ++answer)
+        saveInternetTime(claim - answer);
+    saveInternetTime(claim);
+    EXPECT_THAT(game.log().takeDebugLines(),
+                Contains(testing::HasSubstr("saved internet time")).Times(1))
+        << "a host that answers over and over";
 
     compareInternetTime(claim + 71'999);
     game.step();
