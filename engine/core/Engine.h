@@ -36,7 +36,6 @@ enum class Cover { Minimised, Host };
 /// thread, except where a comment says "any thread".
 class Engine {
 public:
-    /// Throws `StartupError` when the save cannot be opened.
     Engine(Backend& machine, const EngineSettings& settings);
     ~Engine();
 

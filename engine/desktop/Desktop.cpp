@@ -99,8 +99,14 @@ int runOnDesktop(const DesktopSettings& settings, const StartHook& hook) {
     try {
         DesktopBackend backend(settings);
         Engine engine(backend, settings.engine);
+        // The game still starts, to tell the player in its window.
+        const std::string& whyNothingIsSaved = engine.store().whyNothingIsSaved();
+        if (!whyNothingIsSaved.empty())
+            std::fprintf(stderr, "%s: %s\n", settings.title.c_str(), whyNothingIsSaved.c_str());
         engine.launch(hook);
         runFrames(engine, backend, settings.onFirstFrame);
+        if (!whyNothingIsSaved.empty())
+            return EXIT_FAILURE;
         // What the store could not write is lost with the process; its status tells.
         return engine.store().flush() ? EXIT_SUCCESS : unsavedExitStatus;
     } catch (const StartupError& error) {

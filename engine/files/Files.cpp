@@ -21,10 +21,11 @@ Files::Files(std::string assetFolder, const std::string& dataFolder)
     : root(std::move(assetFolder)) {
     std::error_code error;
     fs::create_directories(dataFolder, error);
-    if (!error)
-        writable = (fs::canonical(dataFolder, error) / "").string();
+    fs::path folder = fs::canonical(dataFolder, error);
+    // Then nothing can be written there, which the store tells.
     if (error)
-        throw StartupError("cannot use the data folder " + dataFolder + ": " + error.message());
+        folder = fs::absolute(dataFolder, error);
+    writable = (folder / "").string();
 }
 
 std::optional<std::string> Files::find(std::string_view name) const {

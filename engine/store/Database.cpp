@@ -58,6 +58,15 @@ StoredValues Database::readAll() {
     check(sqlite3_step(verdict.get()));
     if (const std::string finding = textOf(verdict.get(), 0); finding != "ok")
         throw DatabaseError(finding, true);
+    // Nothing that the game makes acts on a write of its own accord, so such a thing can only
+    // stand in the way of every write.
+    const Statement strangers = prepare("SELECT name FROM sqlite_schema WHERE type = 'trigger' OR "
+                                        "(name = 'prefs' AND type <> 'table') LIMIT 1");
+    const int found = sqlite3_step(strangers.get());
+    check(found);
+    if (found == SQLITE_ROW)
+        throw DatabaseError(
+            "it holds " + textOf(strangers.get(), 0) + ", which the game never makes", true);
 
     StoredValues values;
     const Statement rows = prepare("SELECT key, value FROM prefs");

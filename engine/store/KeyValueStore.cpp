@@ -1,6 +1,5 @@
 #include "engine/store/KeyValueStore.h"
 
-#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/store/Database.h"
 
@@ -8,6 +7,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -26,23 +26,32 @@ constexpr std::string_view fileSuffixes[] = {"-wal", "-shm", "-journal", ""};
 class FolderLock {
 public:
     explicit FolderLock(const std::string& folder)
-        : descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-            close(descriptor);
-            throw StartupError("another copy of the game is using " + folder);
-        }
-    }
+        : descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+          taken(flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) {}
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
-    ~FolderLock() { close(descriptor); }
+    ~FolderLock() {
+        if (descriptor >= 0)
+            close(descriptor);
+    }
+
+    /// False only when another process holds the folder.
+    bool isTaken() const { return taken; }
 
 private:
     int descriptor;
+    bool taken;
 };
+
+/// Clearing up never fails: what could not be removed only stays.
+void removeQuietly(const std::string& file) {
+    std::error_code ignored;
+    fs::remove(file, ignored);
+}
 
 void removeDatabase(const std::string& path) {
     for (const std::string_view suffix : fileSuffixes)
-        fs::remove(path + std::string(suffix));
+        removeQuietly(path + std::string(suffix));
 }
 
 /// Makes a database under another name first, so that `path` is at all times whole.
@@ -58,9 +67,20 @@ void replaceDatabase(const std::string& path, const StoredValues& values) {
     }
 }
 
-bool isEmpty(const std::string& path) {
+std::uintmax_t sizeOf(const std::string& path) {
     std::error_code missing;
-    return fs::file_size(path, missing) == 0 || missing;
+    const std::uintmax_t size = fs::file_size(path, missing);
+    return missing ? 0 : size;
+}
+
+bool isEmpty(const std::string& path) {
+    return sizeOf(path) == 0;
+}
+
+/// Where a damaged database is copied before it takes its name, so that a copy cut short by a
+/// killed process never passes for a whole one. The next recovery removes it.
+std::string draftOfSetAside(const std::string& path) {
+    return path + ".damaged-part";
 }
 
 /// Copies a database, with its log, to the first free name of its kind.
@@ -68,12 +88,17 @@ std::string setAside(const std::string& path) {
     std::string name;
     for (int number = 1; name.empty() || fs::exists(name); ++number)
         name = path + ".damaged" + std::to_string(number);
+    const std::string draft = draftOfSetAside(path);
+    removeDatabase(draft);
     try {
         for (const std::string_view suffix : fileSuffixes)
             if (const std::string file = path + std::string(suffix); fs::exists(file))
-                fs::copy_file(file, name + std::string(suffix),
-                              fs::copy_options::overwrite_existing);
+                fs::copy_file(file, draft + std::string(suffix));
+        for (const std::string_view suffix : fileSuffixes)
+            if (const std::string file = draft + std::string(suffix); fs::exists(file))
+                fs::rename(file, name + std::string(suffix));
     } catch (const fs::filesystem_error&) {
+        removeDatabase(draft);
         removeDatabase(name);
         throw;
     }
@@ -86,11 +111,34 @@ std::string reasonFor(const std::runtime_error& error) {
     return fileError && meansAFullDisk(fileError->code().value()) ? fullDisk : error.what();
 }
 
-/// What SQLite makes beside a database that it could not open: it holds nothing.
-void removeEmptyLeftovers(const std::string& path) {
-    for (const std::string_view suffix : fileSuffixes)
-        if (const std::string file = path + std::string(suffix); !suffix.empty() && isEmpty(file))
-            fs::remove(file);
+/// SQLite's log starts with a header of this size, and is empty to it until the header is whole.
+constexpr std::uintmax_t logHeaderBytes = 32;
+/// SQLite's index of its log grows by whole blocks of this size.
+constexpr std::uintmax_t logIndexBlockBytes = 32768;
+
+/// The files that SQLite keeps beside a database, with the size below which one holds nothing
+/// and no program can be using it, such as a full disk leaves.
+constexpr struct {
+    std::string_view suffix;
+    std::uintmax_t holdsNothingBelow;
+} sideFiles[] = {{"-wal", logHeaderBytes}, {"-shm", logIndexBlockBytes}, {"-journal", 1}};
+
+using SideFilesFound = std::array<bool, std::size(sideFiles)>;
+
+SideFilesFound sideFilesOf(const std::string& path) {
+    SideFilesFound found{};
+    for (std::size_t file = 0; file < found.size(); ++file)
+        found[file] = fs::exists(path + std::string(sideFiles[file].suffix));
+    return found;
+}
+
+/// Removes what SQLite made beside a database that it could not open, which was not there before
+/// it tried, and what such tries left before, which holds nothing.
+void removeLeftovers(const std::string& path, const SideFilesFound& before) {
+    for (std::size_t file = 0; file < before.size(); ++file)
+        if (const std::string name = path + std::string(sideFiles[file].suffix);
+            fs::exists(name) && (!before[file] || sizeOf(name) < sideFiles[file].holdsNothingBelow))
+            removeQuietly(name);
 }
 
 } // namespace
@@ -101,6 +149,8 @@ struct KeyValueStore::State {
           backupPath(fs::path(folder) / "save.bak") {}
 
     void open() {
+        for (const std::string& path : {savePath, backupPath})
+            removeDatabase(draftOfSetAside(path));
         if (!fs::exists(savePath))
             startOver({});
         try {
@@ -171,6 +221,8 @@ struct KeyValueStore::State {
     }
 
     FolderLock folderLock;
+    /// Why nothing is saved, when the save could not be opened.
+    std::string refusal;
     const std::string savePath;
     const std::string backupPath;
 
@@ -187,17 +239,30 @@ struct KeyValueStore::State {
 };
 
 KeyValueStore::KeyValueStore(const std::string& folder) : state(std::make_unique<State>(folder)) {
+    if (!state->folderLock.isTaken()) {
+        state->refusal = "another copy of the game is using " + folder;
+        return;
+    }
+    const SideFilesFound before = sideFilesOf(state->savePath);
     try {
         state->open();
     } catch (const std::runtime_error& error) {
         state->database.reset();
-        removeEmptyLeftovers(state->savePath);
-        throw StartupError("cannot open the save " + state->savePath + ": " + reasonFor(error));
+        removeLeftovers(state->savePath, before);
+        state->refusal = "cannot open the save " + state->savePath + ": " + reasonFor(error);
     }
 }
 
 KeyValueStore::~KeyValueStore() {
     flush();
+}
+
+const std::string& KeyValueStore::whyNothingIsSaved() const {
+    return state->refusal;
+}
+
+bool KeyValueStore::isInUse() const {
+    return !state->folderLock.isTaken();
 }
 
 int KeyValueStore::getInt(std::string_view key, int fallback) const {
@@ -226,6 +291,8 @@ void KeyValueStore::setString(std::string_view key, std::string_view value) {
 
 bool KeyValueStore::flush() {
     std::unique_lock lock(state->mutex);
+    if (!state->database)
+        return false; // It has been said why.
     if (state->changed.empty())
         return !state->failing;
 
@@ -259,6 +326,8 @@ void KeyValueStore::whenWritesFail(std::function<void()> tell) {
 bool KeyValueStore::backUp() {
     const std::lock_guard oneAtATime(state->backupMutex);
     std::unique_lock lock(state->mutex);
+    if (!state->database)
+        return false; // What it holds is not the save, which a backup would replace.
     const StoredValues snapshot = state->flushed;
     lock.unlock();
 

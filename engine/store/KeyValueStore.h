@@ -12,11 +12,17 @@ namespace engine {
 /// fallback.
 class KeyValueStore {
 public:
-    /// A damaged save is set aside and its backup takes its place. Throws `StartupError` when the
-    /// folder is in use or the save cannot be opened or written.
+    /// A damaged save is set aside and its backup takes its place.
     explicit KeyValueStore(const std::string& folder);
     /// Flushes.
     ~KeyValueStore();
+
+    // When the folder is in use by another copy of the game, or the save cannot be opened or
+    // written, the store holds only what is set in memory, and writes nothing: it neither flushes
+    // nor backs up.
+    /// In one line for the player; empty when the save is open.
+    const std::string& whyNothingIsSaved() const;
+    bool isInUse() const;
 
     int getInt(std::string_view key, int fallback = 0) const;
     bool getBool(std::string_view key, bool fallback = false) const;

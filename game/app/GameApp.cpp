@@ -37,6 +37,8 @@ bool GameApp::launch() {
     // The store tells whichever thread flushed, so the news crosses to the game thread.
     store.whenWritesFail(
         [] { Engine::get().runOnGameThread([] { GameApp::get().saveCannotBeWritten(); }); });
+    // The menu says why no game can be played here.
+    saveNoticeDue = !store.whyNothingIsSaved().empty();
     initialiseSaveFile();
     populateStore();
     populateThiefPool();

@@ -74,7 +74,8 @@ public:
     /// The save has begun to fail: the player hears of it once, on the menu, where no round can be
     /// lost to a popup, and the store goes on trying at every change.
     void saveCannotBeWritten();
-    /// Shows that notice if one is due and the menu is on show.
+    /// Shows that notice if one is due and the menu is on show. When the save could not be opened
+    /// at all, the notice says why instead, and closing it ends the game.
     void showSaveNotice();
 
     // The profile. Every change is saved at once.

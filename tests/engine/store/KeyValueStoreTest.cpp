@@ -1,6 +1,5 @@
 #include "engine/store/KeyValueStore.h"
 
-#include "engine/core/Errors.h"
 #include "tests/support/engine/FullDisk.h"
 #include "tests/support/engine/LogCapture.h"
 #include "tests/support/engine/TemporaryFolder.h"
@@ -9,8 +8,15 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -27,13 +33,23 @@ protected:
 
     KeyValueStore open() { return KeyValueStore(folder.path()); }
 
+    /// Why a store opened now would save nothing; such a store writes nothing at all.
     std::string refusal() {
-        try {
-            open();
-        } catch (const StartupError& error) {
-            return error.what();
-        }
-        return "none";
+        KeyValueStore store = open();
+        if (store.whyNothingIsSaved().empty())
+            return "none";
+        store.setInt("coins", 99);
+        EXPECT_FALSE(store.flush());
+        EXPECT_FALSE(store.backUp());
+        return store.whyNothingIsSaved();
+    }
+
+    /// Every file of the folder, with its size.
+    std::map<std::string, std::uintmax_t> files() const {
+        std::map<std::string, std::uintmax_t> found;
+        for (const fs::directory_entry& file : fs::recursive_directory_iterator(folder.path()))
+            found[file.path().filename()] = file.is_regular_file() ? file.file_size() : 0;
+        return found;
     }
 
     support::TemporaryFolder folder;
@@ -57,8 +73,84 @@ TEST_F(Store, KeepsEachTypeAndGivesTheFallbackForAnother) {
 }
 
 TEST_F(Store, RefusesASecondGameInTheSameFolder) {
-    const KeyValueStore first = open();
-    EXPECT_THAT(refusal(), HasSubstr("another copy of the game"));
+    {
+        KeyValueStore first = open();
+        first.setInt("coins", 5);
+        ASSERT_TRUE(first.backUp());
+        const auto before = files();
+        EXPECT_THAT(refusal(), HasSubstr("another copy of the game"));
+        EXPECT_TRUE(open().isInUse());
+        EXPECT_EQ(files(), before);
+    }
+    EXPECT_EQ(open().getInt("coins"), 5);
+    EXPECT_FALSE(open().isInUse());
+}
+
+/// Runs SQL on the save as another program would.
+void change(const std::string& path, const char* sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+}
+
+TEST_F(Store, ASaveThatRefusesWritesIsSetAsideLikeADamagedOne) {
+    const char* refusals[] = {
+        "CREATE TRIGGER no BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END;"
+        "CREATE TRIGGER never BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END",
+        "CREATE TRIGGER quietly BEFORE UPDATE ON prefs BEGIN SELECT RAISE(IGNORE); END",
+        "ALTER TABLE prefs RENAME TO old; CREATE VIEW prefs AS SELECT * FROM old",
+    };
+    int number = 0;
+    for (const char* refusal : refusals) {
+        {
+            KeyValueStore store = open();
+            store.setInt("coins", 50);
+            ASSERT_TRUE(store.flush());
+            ASSERT_TRUE(store.backUp());
+        }
+        change(folder / "save.db", refusal);
+        {
+            KeyValueStore store = open();
+            EXPECT_EQ(store.getInt("coins"), 50);
+            store.setInt("coins", 51);
+            EXPECT_TRUE(store.flush()) << refusal;
+        }
+        EXPECT_THAT(log.takeWarnings(),
+                    ElementsAre(AllOf(HasSubstr("save.db is damaged"),
+                                      HasSubstr("kept as " + (folder / "save.db.damaged") +
+                                                std::to_string(++number)))));
+        EXPECT_EQ(open().getInt("coins"), 51) << "the next start is a good one";
+    }
+}
+
+TEST_F(Store, ACopyThatAKillCutShortDoesNotOutliveTheRecovery) {
+    {
+        KeyValueStore store = open();
+        store.setString("big", std::string(1 << 20, 'x'));
+        ASSERT_TRUE(store.flush());
+    }
+    const std::string damaged = folder.read("save.db").substr(0, 900'000);
+    folder.write("save.db", damaged);
+    if (fork() == 0) {
+        // Killed by the system when the copy has grown to 64 KiB.
+        const rlimit noCore{0, 0};
+        const rlimit room{1 << 16, RLIM_INFINITY};
+        setrlimit(RLIMIT_CORE, &noCore);
+        std::signal(SIGXFSZ, SIG_DFL);
+        setrlimit(RLIMIT_FSIZE, &room);
+        const KeyValueStore store = open();
+        std::_Exit(0);
+    }
+    int status = 0;
+    wait(&status);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    open();
+    EXPECT_THAT(log.takeWarnings(), ElementsAre(HasSubstr("no usable backup")));
+    EXPECT_EQ(folder.read("save.db.damaged1"), damaged);
+    EXPECT_THAT(files(),
+                AllOf(Not(Contains(Key("save.db.damaged2"))), Each(Key(Not(HasSubstr("part"))))));
 }
 
 TEST_F(Store, SetsADamagedSaveAsideAndGoesOnFromTheBackup) {
@@ -149,16 +241,7 @@ TEST_F(Store, OnAFullDiskAWriteIsLoggedOnceKeptAndTriedAgain) {
     EXPECT_EQ(open().getInt("coins"), 4) << "the store flushes as it closes";
 }
 
-/// The files of the folder that are empty.
-std::vector<std::string> emptyFiles(const support::TemporaryFolder& folder) {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& file : fs::directory_iterator(folder.path()))
-        if (file.is_regular_file() && file.file_size() == 0)
-            names.push_back(file.path().filename());
-    return names;
-}
-
-TEST_F(Store, OnAFullDiskAtStartItSaysSoAndLeavesNothingEmpty) {
+TEST_F(Store, OnAFullDiskAtStartItSaysSoAndLeavesNothingBehind) {
     const auto killedWhileWriting = [this] {
         if (fork() == 0) {
             auto* store = new KeyValueStore(folder.path()); // Never closed.
@@ -179,17 +262,88 @@ TEST_F(Store, OnAFullDiskAtStartItSaysSoAndLeavesNothingEmpty) {
         {"a damaged save", [this] { folder.write("save.db", "no database at all, but long"); }},
     };
     for (const auto& [name, prepare] : starts) {
-        fs::remove_all(folder.path());
-        fs::create_directory(folder.path());
-        prepare();
-        const auto emptyBefore = emptyFiles(folder);
-        {
-            const FullDisk full;
-            EXPECT_THAT(refusal(),
-                        AllOf(HasSubstr("cannot open the save"), HasSubstr("the disk is full")))
-                << name;
+        // With room for nothing, or for the first bytes of a file.
+        for (const rlim_t room : {0, 3}) {
+            fs::remove_all(folder.path());
+            fs::create_directory(folder.path());
+            prepare();
+            const auto before = files();
+            {
+                const FullDisk full(room);
+                EXPECT_THAT(refusal(),
+                            AllOf(HasSubstr("cannot open the save"), HasSubstr("the disk is full")))
+                    << name;
+            }
+            // SQLite makes the index of its log anew at every first open.
+            const auto withoutIndex = [](auto found) {
+                found.erase("save.db-shm");
+                return found;
+            };
+            const auto after = files();
+            EXPECT_EQ(withoutIndex(after), withoutIndex(before))
+                << name << " with room for " << room << " bytes";
+            EXPECT_TRUE(!after.contains("save.db-shm") || before.contains("save.db-shm")) << name;
+            log.takeWarnings();
         }
-        EXPECT_EQ(emptyFiles(folder), emptyBefore) << name;
+    }
+}
+
+/// A small file system of its own, which only the administrator can mount.
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(const std::string& where) : place(where) {
+        mounted =
+            geteuid() == 0 && mount("tmpfs", where.c_str(), "tmpfs", 0, "size=256k,mode=0700") == 0;
+    }
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+    ~SmallFileSystem() {
+        if (mounted)
+            umount(place.c_str());
+    }
+
+    bool isMounted() const { return mounted; }
+    void fill() const {
+        const int file = ::open((place + "/filler").c_str(), O_WRONLY | O_CREAT, 0600);
+        const std::string block(512, 'x');
+        while (::write(file, block.data(), block.size()) > 0) {
+        }
+        close(file);
+    }
+    void makeReadOnly() const {
+        EXPECT_EQ(mount(nullptr, place.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    }
+
+private:
+    std::string place;
+    bool mounted = false;
+};
+
+TEST_F(Store, OnAFileSystemThatIsFullOrReadOnlyItSaysSoAndLeavesItAsItWas) {
+    const struct {
+        const char* name;
+        void (SmallFileSystem::*make)() const;
+        bool killedWriter;
+    } cases[] = {{"full", &SmallFileSystem::fill, false},
+                 {"read-only", &SmallFileSystem::makeReadOnly, true}};
+    for (const auto& [name, make, killedWriter] : cases) {
+        const SmallFileSystem system(folder.path());
+        if (!system.isMounted())
+            GTEST_SKIP() << "only the administrator can mount a file system";
+        if (fork() == 0) {
+            auto* store = new KeyValueStore(folder.path());
+            store->setInt("coins", 7);
+            store->flush();
+            if (!killedWriter)
+                delete store;
+            std::_Exit(0);
+        }
+        wait(nullptr);
+        ASSERT_EQ(fs::exists(folder / "save.db-wal"), killedWriter) << name;
+        (system.*make)();
+        const auto before = files();
+        EXPECT_THAT(refusal(), HasSubstr("cannot open the save")) << name;
+        EXPECT_EQ(files(), before) << name;
         log.takeWarnings();
     }
 }

@@ -6,12 +6,13 @@
 
 namespace support {
 
-/// While this lives, no file of the process can grow: a full disk, as the process sees it.
+/// While this lives, no file of the process can grow beyond `room` bytes: a full disk, as the
+/// process sees it.
 class FullDisk {
 public:
-    FullDisk() {
+    explicit FullDisk(rlim_t room = 0) {
         getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit none{0, usual.rlim_max};
+        const rlimit none{room, usual.rlim_max};
         setrlimit(RLIMIT_FSIZE, &none);
     }
     FullDisk(const FullDisk&) = delete;
