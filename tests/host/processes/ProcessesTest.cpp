@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -22,6 +23,8 @@
 namespace {
 
 using namespace std::chrono_literals;
+using testing::AnyOf;
+using testing::Optional;
 using testing::StartsWith;
 
 bool eventually(const std::function<bool()>& done) {
@@ -127,8 +130,9 @@ private:
 
 TEST(Processes, AStartThatFailsEndsPromptlyWhateverTheDriversLoadingIsDoing) {
     // On an X display, the graphics driver loads on a thread of its own from the host's start on.
-    // A save that is a folder fails the start soon after, and the process then exits while that
-    // thread may still be in the driver: that must neither hang nor crash it.
+    // A save that is a folder fails the start soon after; the game then says so in its window, and
+    // is ended at once, while that thread may still be in the driver: that must neither hang nor
+    // crash it.
     const XDisplay display;
     const std::string name = display.name();
     ASSERT_FALSE(name.empty());
@@ -146,10 +150,14 @@ TEST(Processes, AStartThatFailsEndsPromptlyWhateverTheDriversLoadingIsDoing) {
                             {})));
         }
         for (const auto& copy : copies) {
-            EXPECT_EQ(copy->exitStatusWithin(10s), std::optional(EXIT_FAILURE)) << "Its output:\n"
-                                                                                << copy->output();
+            ASSERT_TRUE(eventually([&] { return !copy->output().empty(); }));
             EXPECT_THAT(copy->output(), StartsWith("Quorrin2: cannot open the save"));
+            ::kill(copy->id(), SIGTERM);
         }
+        for (const auto& copy : copies)
+            EXPECT_THAT(copy->exitStatusWithin(10s), Optional(AnyOf(EXIT_FAILURE, 128 + SIGTERM)))
+                << "Its output:\n"
+                << copy->output();
     }
 }
 
