@@ -127,6 +127,12 @@ build() {
     fi
 }
 
+# archive_is_whole ARCHIVE: whether the archive of the host's classes is the one that the build
+# made, by the checksum that the build put beside it. The Java VM crashes on a damaged archive.
+archive_is_whole() {
+    [[ -s $1 && -s $1.sum ]] && cksum <"$1" | cmp -s - "$1.sum"
+}
+
 # Turns the build's step lines into one progress line a stage: building, then baking the assets.
 # The two steps that run even when all is up to date are no news.
 build_progress() {
