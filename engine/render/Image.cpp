@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <fstream>
 #include <optional>
 #include <utility>
@@ -75,8 +76,62 @@ private:
 
 PixelMemory pixelMemory;
 
-/// What is hashed of a mapped file before the pages read so far go again.
-constexpr std::size_t hashingPart = std::size_t{1} << 20;
+} // namespace
+
+/// Memory mapped from the system for as long as it lives: given back at once, rather than kept by
+/// the allocator of the thread that read into it.
+class PictureFile::Buffer {
+public:
+    Buffer() = default;
+    Buffer(const Buffer&) = delete;
+    Buffer& operator=(const Buffer&) = delete;
+    ~Buffer() { resize(0); }
+
+    std::byte* data() const { return bytes; }
+
+    /// Its bytes are lost.
+    void resize(std::size_t size) {
+        if (size == length)
+            return;
+        if (bytes)
+            munmap(bytes, length);
+        bytes = nullptr;
+        length = 0;
+        if (size == 0)
+            return;
+        void* memory =
+            mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED)
+            throw std::bad_alloc();
+        bytes = static_cast<std::byte*>(memory);
+        length = size;
+    }
+
+private:
+    std::byte* bytes = nullptr;
+    std::size_t length = 0;
+};
+
+namespace {
+
+/// What is read of a ready form at a time while it is hashed.
+constexpr std::size_t readingPart = std::size_t{1} << 20;
+
+/// Reads what it can of `bytes` from `offset` on, and tells how much that was: less where the file
+/// ends before.
+std::size_t readAt(int file, std::byte* to, std::size_t bytes, std::size_t offset) {
+    std::size_t done = 0;
+    while (done < bytes) {
+        const ssize_t part =
+            pread(file, to + done, bytes - done, static_cast<off_t>(offset + done));
+        if (part < 0 && errno == EINTR)
+            continue;
+        if (part <= 0)
+            break;
+        done += static_cast<std::size_t>(part);
+    }
+    return done;
+}
 
 /// The size of a file and the hash of its bytes, or nothing if it cannot be read.
 std::optional<std::pair<std::uint64_t, std::uint64_t>> identityOf(const std::string& path) {
@@ -94,23 +149,6 @@ std::optional<std::pair<std::uint64_t, std::uint64_t>> identityOf(const std::str
     if (!file.eof())
         return std::nullopt;
     return std::pair{bytes, hash.value()};
-}
-
-/// Hashes the mapped bytes from `from` on, a part at a time, letting each part's pages go once
-/// hashed: they stay in the system's cache for the copy that follows, but not in the game's memory.
-std::uint64_t hashOfMapped(const std::byte* start, std::size_t bytes, std::size_t from) {
-    static const auto pageBytes = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    ReadyFormHash hash;
-    std::size_t gone = 0;
-    for (std::size_t done = from; done < bytes;) {
-        const std::size_t count = std::min(hashingPart, bytes - done);
-        hash.add(start + done, count);
-        done += count;
-        const std::size_t whole = done / pageBytes * pageBytes;
-        system::dropPages(start + gone, whole - gone);
-        gone = whole;
-    }
-    return hash.value();
 }
 
 /// The library's state for one file.
@@ -199,7 +237,7 @@ bool writePng(Image image, const std::string& path) {
 PictureFile::PictureFile(const std::string& pngPath, bool greyTaken) {
     const PixelSize expected = readPngSize(pngPath);
     if (const std::string readyPath = readyFormPath(pngPath);
-        !readyPath.empty() && map(readyPath, pngPath, expected, greyTaken))
+        !readyPath.empty() && readReady(readyPath, pngPath, expected, greyTaken))
         return;
     take(readPng(pngPath));
 }
@@ -211,84 +249,90 @@ std::size_t PictureFile::bytesPerPixel() const {
 void PictureFile::take(Image image) {
     decoded = std::move(image);
     pixelSize = decoded.size;
-    first = reinterpret_cast<const std::byte*>(decoded.pixels.data());
 }
 
-void PictureFile::copiedAbove(int row) const {
-    if (!mapping)
-        return;
-    static const auto pageBytes = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    auto* const start = static_cast<std::byte*>(const_cast<void*>(mapping.get()));
-    const std::byte* const end =
-        first + static_cast<std::size_t>(row) * pixelSize.width * bytesPerPixel();
-    const auto bytes = static_cast<std::size_t>(end - start);
-    // Whole pages only: the one that the next row starts in is still to be copied.
-    const std::size_t copied = bytes / pageBytes * pageBytes;
-    if (copied > mappedBytesGone) {
-        system::dropPages(start + mappedBytesGone, copied - mappedBytesGone);
-        mappedBytesGone = copied;
+const std::byte* PictureFile::rows(int row, int count) const {
+    const std::size_t rowBytes = bytesPerPixel() * static_cast<std::size_t>(pixelSize.width);
+    const std::size_t offset = rowBytes * static_cast<std::size_t>(row);
+    if (!file)
+        return reinterpret_cast<const std::byte*>(decoded.pixels.data()) + offset;
+    const std::size_t bytes = rowBytes * static_cast<std::size_t>(count);
+    band->resize(bytes);
+    const std::size_t read = readAt(*file, band->data(), bytes, sizeof(ReadyFormHeader) + offset);
+    if (read < bytes) {
+        std::fill(band->data() + read, band->data() + bytes, std::byte{});
+        if (!std::exchange(cutShortLogged, true))
+            warn("%s: cut short while it was read", filePath.c_str());
     }
+    return band->data();
 }
 
-bool PictureFile::map(const std::string& readyPath, const std::string& pngPath, PixelSize expected,
-                      bool greyTaken) {
-    const int file = open(readyPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0)
+bool PictureFile::readReady(const std::string& readyPath, const std::string& pngPath,
+                            PixelSize expected, bool greyTaken) {
+    const int descriptor = open(readyPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
         return false; // Not every PNG comes from the baker.
-    const auto pixels = static_cast<std::size_t>(expected.width) * expected.height;
-    struct stat status {};
-    void* start = MAP_FAILED;
-    std::size_t bytes = 0;
-    if (fstat(file, &status) == 0 &&
-        static_cast<std::size_t>(status.st_size) > sizeof(ReadyFormHeader)) {
-        bytes = static_cast<std::size_t>(status.st_size);
-        start = mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE, file, 0);
-    }
-    close(file);
+    std::shared_ptr<const int> opened(new int(descriptor), [](const int* each) {
+        close(*each);
+        delete each;
+    });
     // The picture itself is still good, and is read again each time that it is drawn anew.
     static RepeatedLines notReady(LogLevel::Warning);
     const auto passOver = [&](const char* why) {
-        if (start != MAP_FAILED)
-            munmap(start, bytes);
         notReady.write(readyPath, "%s: not the ready form of the %i x %i picture beside it: %s",
                        readyPath.c_str(), expected.width, expected.height, why);
         return false;
     };
-    if (start == MAP_FAILED)
+    const auto pixels = static_cast<std::size_t>(expected.width) * expected.height;
+    ReadyFormHeader header{};
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || readAt(descriptor, reinterpret_cast<std::byte*>(&header),
+                                                  sizeof header, 0) != sizeof header)
         return passOver("it cannot be read");
-    const auto* header = static_cast<const ReadyFormHeader*>(start);
-    const bool colour = header->magic == ReadyFormHeader::colour;
-    const bool grey = header->magic == ReadyFormHeader::grey;
+    const bool colour = header.magic == ReadyFormHeader::colour;
+    const bool grey = header.magic == ReadyFormHeader::grey;
     const std::size_t pixelBytes = grey ? sizeof(PremultipliedGrey) : sizeof(Premultiplied);
-    if (!(colour || grey) || header->width != static_cast<std::uint32_t>(expected.width) ||
-        header->height != static_cast<std::uint32_t>(expected.height) ||
-        bytes != sizeof(ReadyFormHeader) + pixelBytes * pixels)
+    const std::size_t bytes = pixelBytes * pixels;
+    if (!(colour || grey) || header.width != static_cast<std::uint32_t>(expected.width) ||
+        header.height != static_cast<std::uint32_t>(expected.height) ||
+        static_cast<std::size_t>(status.st_size) != sizeof(ReadyFormHeader) + bytes)
         return passOver("its size differs");
-    if (identityOf(pngPath) != std::pair{header->pngBytes, header->pngHash})
+    if (identityOf(pngPath) != std::pair{header.pngBytes, header.pngHash})
         return passOver("it was made from another");
-    // Read ahead from the disk, but only into the system's cache: the pages are mapped a few at a
-    // time, as they are hashed and then copied, and go again each time.
-    system::readAhead(start, bytes);
-    if (hashOfMapped(static_cast<const std::byte*>(start), bytes, sizeof(ReadyFormHeader)) !=
-        header->pixelHash)
-        return passOver("its pixels are damaged");
-    const auto* const pixelBytesStart = reinterpret_cast<const std::byte*>(header + 1);
 
-    if (grey && !greyTaken) {
-        const auto* const greyPixels = reinterpret_cast<const PremultipliedGrey*>(pixelBytesStart);
-        Image image(expected);
-        std::ranges::transform(greyPixels, greyPixels + pixels, image.pixels.begin(),
-                               [](PremultipliedGrey pixel) -> Premultiplied {
-                                   return {pixel.grey, pixel.grey, pixel.grey, pixel.a};
-                               });
-        munmap(start, bytes);
+    // Hashed a part at a time; a grey picture that is wanted in colour is kept, in colour, as well.
+    const bool toColour = grey && !greyTaken;
+    Image image(toColour ? expected : PixelSize{});
+    Buffer part;
+    part.resize(std::min(bytes, readingPart));
+    ReadyFormHash hash;
+    for (std::size_t done = 0; done < bytes;) {
+        const std::size_t count = std::min(readingPart, bytes - done);
+        if (readAt(descriptor, part.data(), count, sizeof header + done) != count)
+            return passOver("it was cut short while it was read");
+        hash.add(part.data(), count);
+        if (toColour) {
+            const auto* const greyPixels = reinterpret_cast<const PremultipliedGrey*>(part.data());
+            std::ranges::transform(greyPixels, greyPixels + count / pixelBytes,
+                                   image.pixels.begin() +
+                                       static_cast<std::ptrdiff_t>(done / pixelBytes),
+                                   [](PremultipliedGrey pixel) -> Premultiplied {
+                                       return {pixel.grey, pixel.grey, pixel.grey, pixel.a};
+                                   });
+        }
+        done += count;
+    }
+    if (hash.value() != header.pixelHash)
+        return passOver("its pixels are damaged");
+    if (toColour) {
         take(std::move(image));
         return true;
     }
-    mapping = {start, [bytes](const void* pages) { munmap(const_cast<void*>(pages), bytes); }};
+    file = std::move(opened);
+    filePath = readyPath;
+    band = std::make_shared<Buffer>();
     pixelSize = expected;
     inGrey = grey;
-    first = pixelBytesStart;
     return true;
 }
 

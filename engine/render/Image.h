@@ -37,7 +37,7 @@ Image readPng(const std::string& path);
 /// Logs and returns false when the file cannot be written.
 bool writePng(Image image, const std::string& path);
 
-/// A PNG picture's pixels as a texture takes them: mapped from the ready form that the baker left
+/// A PNG picture's pixels as a texture takes them: read from the ready form that the baker left
 /// beside the file, or else decoded from it. A ready form that was not made from the PNG as it is
 /// now, or whose pixels are not those that it was made with, is passed over for the PNG.
 class PictureFile {
@@ -50,27 +50,32 @@ public:
     /// Each pixel is a `PremultipliedGrey` then, else a `Premultiplied`.
     bool grey() const { return inGrey; }
     std::size_t bytesPerPixel() const;
-    /// The top row's first pixel.
-    const std::byte* bytes() const { return first; }
-    /// Unless it is in grey.
-    const Premultiplied* pixels() const { return reinterpret_cast<const Premultiplied*>(first); }
 
-    /// The rows above `row` have been copied: the memory that they are mapped in goes back to the
-    /// system, so that a large picture does not stay in memory whole beside its copy. They can
-    /// still be read; they come from the file again.
-    void copiedAbove(int row) const;
+    /// The first pixel of `count` rows from `row` on, which stay until the next call. A ready
+    /// form's rows are read from its file then, a band at a time, rather than mapped: a mapped
+    /// file that another process cuts short would end the game at the first touch of a page
+    /// beyond its new end, where a read only comes back short. Rows beyond such an end are
+    /// transparent, and the file is named in one line.
+    const std::byte* rows(int row, int count) const;
+    /// All of them, in colour.
+    const Premultiplied* pixels() const {
+        return reinterpret_cast<const Premultiplied*>(rows(0, pixelSize.height));
+    }
 
 private:
-    bool map(const std::string& readyPath, const std::string& pngPath, PixelSize expected,
-             bool greyTaken);
+    bool readReady(const std::string& readyPath, const std::string& pngPath, PixelSize expected,
+                   bool greyTaken);
     void take(Image image);
 
     PixelSize pixelSize;
     bool inGrey = false;
-    const std::byte* first = nullptr;
-    std::shared_ptr<const void> mapping; ///< Of the ready form.
-    mutable std::size_t mappedBytesGone = 0;
     Image decoded;
+    /// Of the ready form, while its rows are read from it.
+    std::shared_ptr<const int> file;
+    std::string filePath;
+    class Buffer;
+    std::shared_ptr<Buffer> band; ///< What `rows` gave last.
+    mutable bool cutShortLogged = false;
 };
 
 } // namespace engine

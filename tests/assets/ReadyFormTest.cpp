@@ -41,7 +41,8 @@ TEST(ReadyForms, HoldEveryBakedPictureExactlyAsItsPngDecodes) {
         });
         ASSERT_EQ(asTaken.grey(), grey);
         if (grey) {
-            const auto* pixel = reinterpret_cast<const PremultipliedGrey*>(asTaken.bytes());
+            const auto* pixel =
+                reinterpret_cast<const PremultipliedGrey*>(asTaken.rows(0, asTaken.size().height));
             EXPECT_TRUE(std::ranges::equal(decoded.pixels, std::span(pixel, decoded.pixels.size()),
                                            {}, [](Premultiplied colour) {
                                                return PremultipliedGrey{colour.r, colour.a};

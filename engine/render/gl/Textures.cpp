@@ -62,18 +62,18 @@ void fill(const Api& api, const PictureFile& picture, Columns columns) {
     const int offset = columns.first % width;
     const std::array<std::array<int, 3>, 2> parts{
         {{offset, columns.first, width - offset}, {0, columns.first + width - offset, offset}}};
-    // A band of rows at a time, each let go once copied, so that a page is not in memory twice.
+    // A band of rows at a time, so that a page is not in memory twice.
     const std::size_t rowBytes = picture.bytesPerPixel() * static_cast<std::size_t>(size.width);
     const int bandRows = std::max(1, static_cast<int>(fillingBand / rowBytes));
     for (int row = 0; row < size.height; row += bandRows) {
         const int rows = std::min(bandRows, size.height - row);
+        const std::byte* const pixels = picture.rows(row, rows);
         for (const auto& [inTexture, onPage, count] : parts) {
             if (count > 0)
                 api.texSubImage2D(texture2d, 0, inTexture, row, count, rows, format, unsignedByte,
-                                  picture.bytes() + static_cast<std::size_t>(row) * rowBytes +
+                                  pixels +
                                       picture.bytesPerPixel() * static_cast<std::size_t>(onPage));
         }
-        picture.copiedAbove(row + rows);
     }
     if (band)
         api.pixelStorei(unpackRowLength, 0);

@@ -7,7 +7,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace {
 
@@ -19,8 +22,9 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 std::vector<Premultiplied> pixelsOf(const PictureFile& picture) {
-    return {picture.pixels(), picture.pixels() + static_cast<std::size_t>(picture.size().width) *
-                                                     picture.size().height};
+    const Premultiplied* const pixels = picture.pixels();
+    return {pixels,
+            pixels + static_cast<std::size_t>(picture.size().width) * picture.size().height};
 }
 
 /// What the baker writes beside that PNG: `pixels` behind a header of that size.
@@ -98,7 +102,8 @@ TEST_F(PictureFileTest, AGreyReadyFormStaysGreyOnlyWhereGreyIsTaken) {
     const PictureFile taken(png, true);
     ASSERT_TRUE(taken.grey());
     EXPECT_EQ(taken.bytesPerPixel(), 2U);
-    EXPECT_EQ(std::memcmp(taken.bytes(), grey.data(), grey.size() * sizeof(PremultipliedGrey)), 0);
+    EXPECT_EQ(std::memcmp(taken.rows(0, 2), grey.data(), grey.size() * sizeof(PremultipliedGrey)),
+              0);
 
     const PictureFile inColour(png);
     EXPECT_FALSE(inColour.grey());
@@ -152,6 +157,36 @@ TEST_F(PictureFileTest, AReadyFormThatIsNotTheOneOfThisPngIsPassedOverForIt) {
         EXPECT_THAT(warnings, SizeIs(1));
         EXPECT_THAT(warnings, Each(HasSubstr(name + ".rgba: not the ready form")));
     }
+}
+
+/// Reads the picture, cuts its ready form short as another process might, and then takes in its
+/// pixels, as a texture does later: as many rows as are left, and transparent ones after them.
+[[noreturn]] void readThenCutShort(const std::string& png, const std::string& ready,
+                                   const std::vector<Premultiplied>& expected) {
+    support::LogCapture log;
+    const PictureFile file(png);
+    const std::size_t rowBytes = expected.size() / 480 * sizeof(Premultiplied);
+    if (truncate(ready.c_str(), static_cast<off_t>(sizeof(ReadyFormHeader) + 100 * rowBytes)) != 0)
+        std::_Exit(2);
+    std::vector<Premultiplied> cut = expected;
+    std::fill(cut.begin() + 100 * 640, cut.end(), Premultiplied{});
+    if (pixelsOf(file) != cut)
+        std::_Exit(3);
+    std::_Exit(log.takeWarnings() ==
+                       std::vector<std::string>{ready + ": cut short while it was read"}
+                   ? EXIT_SUCCESS
+                   : 4);
+}
+
+TEST_F(PictureFileTest, AReadyFormCutShortOnceReadCannotEndTheGame) {
+    // Of many pages of memory, as a page of the game's is.
+    Image large(PixelSize{640, 480});
+    for (std::size_t pixel = 0; pixel < large.pixels.size(); ++pixel)
+        large.pixels[pixel] = {static_cast<std::uint8_t>(pixel), 0, 0, 255};
+    ASSERT_TRUE(writePng(large, png));
+    folder.write("page-0.rgba", readyForm(large, 640, 480, folder.read("page-0.png")));
+    const std::vector<Premultiplied> expected(large.pixels.begin(), large.pixels.end());
+    EXPECT_EXIT(readThenCutShort(png, ready, expected), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 TEST(ReadyFormPath, StandsBesideAPngOnly) {
