@@ -92,6 +92,7 @@ Engine::~Engine() {
         scene->leave();
     scene = nullptr;
     nextScene = nullptr;
+    overlay = nullptr;
     services->handedOver.clear();
     services->scheduler.clear();
     drainPool();
@@ -200,9 +201,9 @@ void Engine::runFrame(int steps) {
     for (int done = 0; done < steps && looping && !ended; ++done)
         step();
 
-    if (looping)
+    if (looping || overlay)
         draw();
-    else
+    if (!looping)
         services->input.discard();
     drainPool();
 }
@@ -242,6 +243,8 @@ void Engine::draw() {
     list.clear();
     if (scene)
         scene->visit(list, DrawList::toTarget(visibleSize().height));
+    if (overlay)
+        overlay->visit(list, DrawList::toTarget(visibleSize().height));
     services->assets.beforeFrame(list);
     renderer().drawFrame(list);
     services->assets.afterFrame(list);

@@ -110,6 +110,9 @@ public:
     void draw();
     /// What was drawn last. Its textures are valid until the next frame.
     const DrawList& drawList() const;
+    /// A node that the back end draws over the running scene, null for none. While there is one,
+    /// each frame draws, even while the frame loop is stopped.
+    void setOverlay(Ref<Node> node) { overlay = std::move(node); }
 
     /// Keeps a node alive to the end of the frame: the autorelease pool.
     void autorelease(Ref<Node> node);
@@ -128,6 +131,7 @@ private:
     std::unique_ptr<Application> app;
     Ref<Scene> scene;
     Ref<Scene> nextScene;
+    Ref<Node> overlay;
     ContextAttributes contextAttributes;
     double interval = 1.0 / 60;
     unsigned covers = 0;

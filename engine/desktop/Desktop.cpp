@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -57,6 +58,87 @@ private:
     SdlSoundDevice sounds;
 };
 
+/// The host screen that the host asks for, from its own thread, and the one that is up, which
+/// belongs to the game thread.
+class HostScreens {
+public:
+    struct Request {
+        int id = 0;
+        HostScreenTexts texts;
+        std::optional<std::chrono::nanoseconds> countdown;
+    };
+
+    static HostScreens& get() {
+        static HostScreens screens;
+        return screens;
+    }
+
+    bool ask(std::optional<Request> wanted) {
+        const std::scoped_lock held(lock);
+        if (!windowOpen)
+            return false;
+        pending = std::move(wanted);
+        return true;
+    }
+
+    /// While the frames run, requests are taken; after, none is, and the screen that was up goes
+    /// before the engine does.
+    void setWindowOpen(Engine& engine, bool open) {
+        {
+            const std::scoped_lock held(lock);
+            windowOpen = open;
+            pending.reset();
+        }
+        up.reset();
+        engine.setOverlay(nullptr);
+    }
+
+    /// Game thread.
+    void takeRequest(Engine& engine) {
+        std::optional<std::optional<Request>> taken;
+        {
+            const std::scoped_lock held(lock);
+            taken = std::exchange(pending, std::nullopt);
+        }
+        if (!taken)
+            return;
+        upId = *taken ? (*taken)->id : 0;
+        if (*taken)
+            up.emplace(engine.visibleSize(), (*taken)->texts, (*taken)->countdown,
+                       engine.monotonicTime());
+        else
+            up.reset();
+        engine.setOverlay(up ? up->node() : nullptr);
+    }
+
+    const HostScreen* current() const { return up ? &*up : nullptr; }
+
+    /// Game thread. Ends the screen that is up, if it has ended.
+    void end(Engine& engine, bool dismissed, const std::function<void(int, HostScreenEnd)>& told) {
+        if (!up)
+            return;
+        std::optional<HostScreenEnd> ended;
+        if (dismissed)
+            ended = HostScreenEnd::Dismissed;
+        else if (up->advance(engine.monotonicTime()))
+            ended = HostScreenEnd::CountedDown;
+        if (!ended)
+            return;
+        up.reset();
+        engine.setOverlay(nullptr);
+        if (told)
+            told(upId, *ended);
+    }
+
+private:
+    std::mutex lock;
+    bool windowOpen = false;
+    /// Empty when nothing was asked; else the screen asked for, or none.
+    std::optional<std::optional<Request>> pending;
+    std::optional<HostScreen> up;
+    int upId = 0;
+};
+
 /// A frame is drawn as soon as its steps have been taken, and shown when the next is due, so that
 /// frames come at even intervals however long each takes to draw. The first is shown at once, and
 /// the intervals are counted from when it began to be shown.
@@ -64,7 +146,8 @@ private:
 /// What waits for the first frame (the host's own start, the sound device's opening) waits for the
 /// second as well: the second has the least time of all to be drawn in, as its interval began
 /// before the first had been shown, and the host's start took about 2.4 ms of it.
-void runFrames(Engine& engine, DesktopBackend& backend, const std::function<void()>& onFirstFrame) {
+void runFrames(Engine& engine, DesktopBackend& backend, const DesktopSettings& settings) {
+    HostScreens& screens = HostScreens::get();
     // Woken for a frame while another thread has the processor, it takes it at once, where it
     // would wait, on a busy machine a few milliseconds, and show the frame late.
     system::askForShortTurns();
@@ -73,13 +156,15 @@ void runFrames(Engine& engine, DesktopBackend& backend, const std::function<void
     backend.showFrame();
     bool started = false;
     while (!engine.hasEnded()) {
-        pumpEvents(engine, backend.window());
+        screens.takeRequest(engine);
+        const bool dismissed = pumpEvents(engine, backend.window(), screens.current());
+        screens.end(engine, dismissed, settings.onHostScreenEnd);
         engine.runFrame(pacer.takeSteps(engine.monotonicTime()));
         std::this_thread::sleep_for(pacer.untilNextStep(engine.monotonicTime()));
         backend.showFrame();
         if (!std::exchange(started, true)) {
-            if (onFirstFrame)
-                onFirstFrame();
+            if (settings.onFirstFrame)
+                settings.onFirstFrame();
             backend.firstFrameShown();
         }
     }
@@ -104,7 +189,17 @@ int runOnDesktop(const DesktopSettings& settings, const StartHook& hook) {
         if (!whyNothingIsSaved.empty())
             std::fprintf(stderr, "%s: %s\n", settings.title.c_str(), whyNothingIsSaved.c_str());
         engine.launch(hook);
-        runFrames(engine, backend, settings.onFirstFrame);
+        // However the frames end, the host screen goes with the engine, and none is asked for.
+        struct TakesHostScreens {
+            explicit TakesHostScreens(Engine& running) : engine(running) {
+                HostScreens::get().setWindowOpen(engine, true);
+            }
+            TakesHostScreens(const TakesHostScreens&) = delete;
+            TakesHostScreens& operator=(const TakesHostScreens&) = delete;
+            ~TakesHostScreens() { HostScreens::get().setWindowOpen(engine, false); }
+            Engine& engine;
+        } const takesHostScreens(engine);
+        runFrames(engine, backend, settings);
         if (!whyNothingIsSaved.empty())
             return EXIT_FAILURE;
         // What the store could not write is lost with the process; its status tells.
@@ -113,6 +208,15 @@ int runOnDesktop(const DesktopSettings& settings, const StartHook& hook) {
         std::fprintf(stderr, "%s: %s\n", settings.title.c_str(), error.what());
         return EXIT_FAILURE;
     }
+}
+
+bool showHostScreen(int screen, const HostScreenTexts& texts,
+                    std::optional<std::chrono::nanoseconds> countdown) {
+    return HostScreens::get().ask(HostScreens::Request{screen, texts, countdown});
+}
+
+void hideHostScreen() {
+    HostScreens::get().ask(std::nullopt);
 }
 
 std::unique_ptr<Renderer> makeOffscreenRenderer(std::optional<gl::Profile> profile) {

@@ -1,6 +1,7 @@
 #include "engine/desktop/Events.h"
 
 #include "engine/core/Engine.h"
+#include "engine/desktop/HostScreen.h"
 #include "engine/desktop/Window.h"
 
 #include <SDL.h>
@@ -47,11 +48,37 @@ void keyPressed(Engine& engine, const SDL_KeyboardEvent& press) {
         engine.postFingerKey(static_cast<int>(finger - fingerKeys.begin()));
 }
 
+bool isBack(SDL_Keycode key) {
+    return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
+}
+
 void keyReleased(Engine& engine, SDL_Keycode key) {
-    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK)
+    if (isBack(key))
         engine.postKeyRelease(Key::Back);
     else if (key == SDLK_TAB || key == SDLK_MENU || key == SDLK_APPLICATION)
         engine.postKeyRelease(Key::Menu);
+}
+
+/// Only a press on its button, or the back key, dismisses a host screen; the game hears nothing.
+bool dismisses(const Engine& engine, const Window& window, const SDL_Event& event,
+               const HostScreen& screen) {
+    const auto screenAt = [&](Vec2 inWindow) {
+        return screen.hitsButton(inGame(engine, window, inWindow));
+    };
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        return event.button.button == SDL_BUTTON_LEFT &&
+               screenAt({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+    case SDL_FINGERDOWN: {
+        const PixelSize size = window.size();
+        return screenAt({event.tfinger.x * static_cast<float>(size.width),
+                         event.tfinger.y * static_cast<float>(size.height)});
+    }
+    case SDL_KEYUP:
+        return isBack(event.key.keysym.sym);
+    default:
+        return false;
+    }
 }
 
 void windowChanged(Engine& engine, int change) {
@@ -65,9 +92,14 @@ void windowChanged(Engine& engine, int change) {
 
 } // namespace
 
-void pumpEvents(Engine& engine, const Window& window) {
+bool pumpEvents(Engine& engine, const Window& window, const HostScreen* screen) {
+    bool dismissed = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (screen && event.type != SDL_QUIT && event.type != SDL_WINDOWEVENT) {
+            dismissed = dismissed || dismisses(engine, window, event, *screen);
+            continue;
+        }
         switch (event.type) {
         case SDL_QUIT:
             engine.end();
@@ -91,6 +123,7 @@ void pumpEvents(Engine& engine, const Window& window) {
             break;
         }
     }
+    return dismissed;
 }
 
 } // namespace engine

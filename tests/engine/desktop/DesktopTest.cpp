@@ -13,10 +13,15 @@
 #include "tests/engine/EngineTest.h"
 #include "tests/support/engine/FullDisk.h"
 
+#include <SDL.h>
+
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 namespace engine {
@@ -269,6 +274,148 @@ template <class Game = Jukebox>
     settings.engine = {folder.path(), folder.path(), {}};
     settings.title = "Game";
     std::_Exit(runOnDesktop(settings, [] { return std::make_unique<Game>(); }));
+}
+
+/// A game that counts the touches and keys that reach it.
+class Listening : public Application {
+public:
+    static inline std::atomic<int> heard = 0;
+
+    bool launch() override {
+        auto* scene = create<Scene>();
+        scene->addTouchListener([](Vec2) {
+            ++heard;
+            return true;
+        });
+        scene->addKeyListener([](Key) { ++heard; });
+        Engine::get().replaceScene(scene);
+        return true;
+    }
+};
+
+/// What the back end tells, in order, from the game thread.
+class Told {
+public:
+    void add(std::string what) {
+        const std::scoped_lock held(lock);
+        seen.push_back(std::move(what));
+        changed.notify_all();
+    }
+
+    std::string next() {
+        std::unique_lock held(lock);
+        if (!changed.wait_for(held, std::chrono::seconds(20), [&] { return !seen.empty(); }))
+            return "nothing";
+        std::string first = seen.front();
+        seen.pop_front();
+        return first;
+    }
+
+    /// Whether anything more comes within a few frames.
+    bool quiet() {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const std::scoped_lock held(lock);
+        return seen.empty();
+    }
+
+private:
+    std::mutex lock;
+    std::condition_variable changed;
+    std::deque<std::string> seen;
+};
+
+void push(SDL_Event event) {
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+void click(int x, int y) {
+    SDL_Event press{};
+    press.button.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = x;
+    press.button.y = y;
+    push(press);
+}
+
+void releaseKey(SDL_Keycode key) {
+    SDL_Event release{};
+    release.key.type = SDL_KEYUP;
+    release.key.keysym.sym = key;
+    push(release);
+}
+
+void answerHostScreensInAWindow() {
+    // Without the game's pictures and fonts, the screen shows only its veil, and works as ever.
+    const support::TemporaryFolder folder;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    Told told;
+    DesktopSettings settings;
+    settings.engine = {folder.path(), folder.path(), {}};
+    settings.title = "Game";
+    settings.onFirstFrame = [&] { told.add("shown"); };
+    settings.onHostScreenEnd = [&](int screen, HostScreenEnd end) {
+        told.add(std::to_string(screen) +
+                 (end == HostScreenEnd::Dismissed ? " dismissed" : " counted down"));
+    };
+    const HostScreenTexts texts{"Video", "Watch to the end.", "Skip"};
+    EXPECT_FALSE(showHostScreen(1, texts, {})) << "no game runs";
+
+    // In a frame of 1280 by 720, as large as the window, the button stands at (640, 576).
+    const auto heardBy = [](int count) {
+        for (int wait = 0; wait < 2000 && Listening::heard < count; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return Listening::heard.load();
+    };
+    const auto upByNow = [] { std::this_thread::sleep_for(std::chrono::milliseconds(250)); };
+    std::thread player([&] {
+        EXPECT_EQ(told.next(), "shown");
+        click(640, 576);
+        EXPECT_EQ(heardBy(1), 1) << "without a screen, the game hears it";
+
+        EXPECT_TRUE(showHostScreen(1, texts, {}));
+        upByNow();
+        click(640, 100);
+        releaseKey(SDLK_TAB);
+        EXPECT_TRUE(told.quiet()) << "only the button answers";
+        click(640, 576);
+        EXPECT_EQ(told.next(), "1 dismissed");
+
+        EXPECT_TRUE(showHostScreen(2, texts, {}));
+        upByNow();
+        releaseKey(SDLK_ESCAPE);
+        EXPECT_EQ(told.next(), "2 dismissed");
+
+        // One that is replaced or hidden has no answer.
+        EXPECT_TRUE(showHostScreen(3, texts, std::chrono::seconds(10)));
+        upByNow();
+        EXPECT_TRUE(showHostScreen(4, texts, std::chrono::milliseconds(300)));
+        EXPECT_EQ(told.next(), "4 counted down");
+        EXPECT_TRUE(showHostScreen(5, texts, {}));
+        upByNow();
+        hideHostScreen();
+        upByNow();
+        EXPECT_TRUE(told.quiet());
+        EXPECT_EQ(heardBy(1), 1) << "nothing passed a screen";
+        click(640, 576);
+        EXPECT_EQ(heardBy(2), 2);
+        Engine::ifAlive([](Engine& running) { running.end(); });
+    });
+    EXPECT_EQ(runOnDesktop(settings, [] { return std::make_unique<Listening>(); }), EXIT_SUCCESS);
+    player.join();
+    EXPECT_FALSE(showHostScreen(6, texts, {})) << "the game has ended";
+}
+
+// In a process of its own, as the driver's own allocations outlive the window.
+TEST(DesktopDeathTest,
+     AHostScreenIsAnsweredByItsButtonByEscAndByItsEndAndKeepsAllInputFromTheGame) {
+    EXPECT_EXIT(
+        {
+            answerHostScreensInAWindow();
+            std::_Exit(Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+        },
+        ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 TEST(Desktop, ABandOfAPageHoldsWhatIsDrawnAndTheColumnOnEitherSide) {

@@ -11,6 +11,7 @@
 #include <jni.h>
 
 #include <array>
+#include <chrono>
 
 namespace {
 
@@ -33,6 +34,10 @@ JNIEXPORT jint JNICALL Java_com_davurazorovodi_quorrin2_desktop_Engine_run(JNIEn
     settings.title = "Quorrin2";
     settings.frame = {width, height};
     settings.onFirstFrame = [] { quorrin::tellHost(desktopEngine, "firstFrameShown"); };
+    settings.onHostScreenEnd = [](int screen, engine::HostScreenEnd end) {
+        quorrin::tellHost(desktopEngine, "hostScreenEnded", static_cast<std::int32_t>(screen),
+                          end == engine::HostScreenEnd::Dismissed);
+    };
     return engine::runOnDesktop(settings, [] { return std::make_unique<quorrin::GameApp>(); });
 }
 
@@ -48,6 +53,22 @@ JNIEXPORT void JNICALL Java_com_davurazorovodi_quorrin2_desktop_Engine_backUpSav
     engine::Engine::ifAlive([](engine::Engine& running) { running.store().backUp(); });
 }
 
+JNIEXPORT jboolean JNICALL Java_com_davurazorovodi_quorrin2_desktop_Engine_showHostScreen(
+    JNIEnv* env, jclass, jint screen, jstring title, jstring caption, jstring button,
+    jint countdownMillis) {
+    std::optional<std::chrono::nanoseconds> countdown;
+    if (countdownMillis > 0)
+        countdown = std::chrono::milliseconds(countdownMillis);
+    const engine::HostScreenTexts texts{engine::toUtf8(env, title), engine::toUtf8(env, caption),
+                                        engine::toUtf8(env, button)};
+    return engine::showHostScreen(screen, texts, countdown) ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT void JNICALL Java_com_davurazorovodi_quorrin2_desktop_Engine_hideHostScreen(JNIEnv*,
+                                                                                      jclass) {
+    engine::hideHostScreen();
+}
+
 JNIEXPORT void JNICALL
 Java_com_davurazorovodi_quorrin2_desktop_Engine_prepareWindow(JNIEnv* env, jclass engineClass) {
     // The Java VM would look the others up on their first call, and so wait for the driver's
@@ -61,7 +82,11 @@ Java_com_davurazorovodi_quorrin2_desktop_Engine_prepareWindow(JNIEnv* env, jclas
                &Java_com_davurazorovodi_quorrin2_desktop_Engine_run),
         method("setCovered", "(Z)V", &Java_com_davurazorovodi_quorrin2_desktop_Engine_setCovered),
         method("backUpSaveData", "()V",
-               &Java_com_davurazorovodi_quorrin2_desktop_Engine_backUpSaveData)};
+               &Java_com_davurazorovodi_quorrin2_desktop_Engine_backUpSaveData),
+        method("showHostScreen", "(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;I)Z",
+               &Java_com_davurazorovodi_quorrin2_desktop_Engine_showHostScreen),
+        method("hideHostScreen", "()V",
+               &Java_com_davurazorovodi_quorrin2_desktop_Engine_hideHostScreen)};
     env->RegisterNatives(engineClass, methods.data(), static_cast<jint>(methods.size()));
     engine::prepareWindow();
 }

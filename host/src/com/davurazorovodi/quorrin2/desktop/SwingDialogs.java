@@ -11,13 +11,17 @@ import java.util.function.Consumer;
 
 /**
  * Hands each dialog to Swing's thread. Swing takes longer to load than the game, so it is left
- * alone until the first dialog, and then loaded on the host's thread. Without a display, messages
- * go to the terminal and questions get their obvious answer.
+ * alone until the first dialog, and then loaded on the host's thread. The video and the wait for a
+ * room are not dialogs but screens of the game's own window. Without a display, messages go to the
+ * terminal and questions get their obvious answer.
  */
 final class SwingDialogs implements Dialogs {
+    static final int VIDEO_MILLIS = 3000;
+
     private final Texts texts;
     private final HostThread thread;
     private final BooleanSupplier hasDisplay;
+    private final HostScreens screens;
     private SwingWindows windows;
 
     SwingDialogs(Texts texts, HostThread thread) {
@@ -25,9 +29,15 @@ final class SwingDialogs implements Dialogs {
     }
 
     SwingDialogs(Texts texts, HostThread thread, BooleanSupplier hasDisplay) {
+        this(texts, thread, hasDisplay, Engine.SCREENS);
+    }
+
+    /** The video and the wait for a room are screens of the game's window, in the game's look. */
+    SwingDialogs(Texts texts, HostThread thread, BooleanSupplier hasDisplay, HostScreens screens) {
         this.texts = texts;
         this.thread = thread;
         this.hasDisplay = hasDisplay;
+        this.screens = screens;
         System.setProperty("awt.useSystemAAFontSettings", "on");
         System.setProperty("swing.boldMetal", "false");
     }
@@ -42,9 +52,13 @@ final class SwingDialogs implements Dialogs {
         show(on -> on.confirmQuit(onHostThread(confirmed)), confirmed);
     }
 
+    /** A video that cannot be shown is a skipped one. */
     @Override
     public void playVideo(Runnable watched, Runnable skipped) {
-        show(on -> on.playVideo(onHostThread(watched), onHostThread(skipped)), skipped, skipped);
+        onScreen(() -> screens.show(texts.host("video.title"), texts.host("video.playing"),
+                                    texts.host("video.skip"), VIDEO_MILLIS, onHostThread(watched),
+                                    onHostThread(skipped)),
+                 skipped, skipped);
     }
 
     @Override
@@ -64,13 +78,29 @@ final class SwingDialogs implements Dialogs {
 
     @Override
     public void showWaiting(Runnable cancelled) {
-        show(on -> on.showWaiting(onHostThread(cancelled)),
-             () -> System.out.println(texts.host("room.waiting")));
+        Runnable inTheTerminal = () -> System.out.println(texts.host("room.waiting"));
+        onScreen(() -> screens.show(texts.host("title"), texts.host("room.waiting"),
+                                    texts.host("cancel"), 0, () -> {}, onHostThread(cancelled)),
+                 inTheTerminal, inTheTerminal);
     }
 
     @Override
     public void hideWaiting() {
-        show(SwingWindows::hideWaiting, () -> {});
+        onScreen(() -> {
+            screens.hide();
+            return true;
+        }, () -> {}, () -> {});
+    }
+
+    /** On the host's thread, as the dialogs are. */
+    private void onScreen(BooleanSupplier shown, Runnable withoutDisplay, Runnable failed) {
+        thread.post(() -> {
+            if (!hasDisplay.getAsBoolean()) {
+                withoutDisplay.run();
+            } else if (!shown.getAsBoolean()) {
+                failed.run();
+            }
+        });
     }
 
     private Runnable onHostThread(Runnable answer) {

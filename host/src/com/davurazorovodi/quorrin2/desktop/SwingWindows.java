@@ -27,7 +27,6 @@ import javax.swing.JFileChooser;
 import javax.swing.JLabel;
 import javax.swing.JOptionPane;
 import javax.swing.JPanel;
-import javax.swing.JProgressBar;
 import javax.swing.JScrollPane;
 import javax.swing.JTable;
 import javax.swing.JWindow;
@@ -40,8 +39,6 @@ final class SwingWindows {
     private static final int MARGIN = 16;
     private static final int SHORT_TOAST_MILLIS = 2000;
     private static final int LONG_TOAST_MILLIS = 3500;
-    private static final int VIDEO_MILLIS = 3000;
-    private static final int VIDEO_TICK_MILLIS = 40;
     private static final int PREVIEW_WIDTH = 480;
     private static final Dimension TABLE_SIZE = new Dimension(560, 400);
 
@@ -51,7 +48,6 @@ final class SwingWindows {
     private JWindow toast;
     private Dialog quitQuestion;
     private Dialog table;
-    private Dialog waiting;
 
     SwingWindows(Texts texts) {
         this.texts = texts;
@@ -90,23 +86,6 @@ final class SwingWindows {
         quitQuestion = new Dialog(texts.host("title"), new JLabel(texts.host("quit.question")));
         quitQuestion.addButton("quit.yes", confirmed);
         quitQuestion.open("quit.no", () -> {});
-    }
-
-    void playVideo(Runnable watched, Runnable skipped) {
-        JProgressBar progress = new JProgressBar(0, VIDEO_MILLIS);
-        Dialog dialog = new Dialog(texts.host("video.title"), captioned("video.playing", progress));
-
-        long start = System.nanoTime();
-        Timer timer = new Timer(VIDEO_TICK_MILLIS, null);
-        timer.addActionListener(tick -> {
-            progress.setValue((int) ((System.nanoTime() - start) / 1_000_000));
-            if (progress.getValue() == VIDEO_MILLIS) {
-                timer.stop();
-                dialog.answer(watched);
-            }
-        });
-        timer.start();
-        dialog.open("video.skip", skipped);
     }
 
     void offerToSave(Path picture) {
@@ -149,18 +128,6 @@ final class SwingWindows {
         }
     }
 
-    void showWaiting(Runnable cancelled) {
-        JProgressBar progress = new JProgressBar();
-        progress.setIndeterminate(true);
-        close(waiting);
-        waiting = new Dialog(texts.host("title"), captioned("room.waiting", progress));
-        waiting.open("cancel", cancelled);
-    }
-
-    void hideWaiting() {
-        close(waiting);
-    }
-
     private void saveCopy(Path picture) {
         JFileChooser chooser = new JFileChooser();
         chooser.setSelectedFile(new File("quorrin2-score.png"));
@@ -183,13 +150,6 @@ final class SwingWindows {
         return JOptionPane.showConfirmDialog(null, texts.host("share.replace", file.getName()),
                                              texts.host("share.title"), JOptionPane.YES_NO_OPTION)
             == JOptionPane.YES_OPTION;
-    }
-
-    private JComponent captioned(String key, JComponent content) {
-        JPanel panel = new JPanel(new BorderLayout(0, MARGIN));
-        panel.add(new JLabel(texts.host(key)), BorderLayout.NORTH);
-        panel.add(content);
-        return panel;
     }
 
     private static void close(Dialog dialog) {

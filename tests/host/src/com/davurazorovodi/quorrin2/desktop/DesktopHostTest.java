@@ -267,6 +267,62 @@ public class DesktopHostTest {
         seen.expectNoMore(thread);
     }
 
+    /** Stands for the game's window, which shows what it is asked to for as long as it runs. */
+    private static final class RecordedScreens implements HostScreens {
+        final Events shown = new Events();
+        volatile boolean running = true;
+        volatile Runnable counted;
+        volatile Runnable dismissed;
+
+        @Override
+        public boolean show(String title, String caption, String button, int countdownMillis,
+                            Runnable ran, Runnable left) {
+            counted = ran;
+            dismissed = left;
+            shown.add(String.join(" | ", title, caption, button, "" + countdownMillis));
+            return running;
+        }
+
+        @Override
+        public void hide() {
+            shown.add("hidden");
+        }
+    }
+
+    @Test
+    public void theVideoAndTheWaitAreScreensOfTheGamesWindowInTheHostsLanguage() throws Exception {
+        HostThread thread = new HostThread();
+        RecordedScreens screens = new RecordedScreens();
+        Events seen = new Events();
+        SwingDialogs english = new SwingDialogs(new Texts("en"), thread, () -> true, screens);
+        for (boolean toTheEnd : new boolean[] {true, false}) {
+            english.playVideo(() -> seen.add("watched"), () -> seen.add("skipped"));
+            screens.shown.expect("Video | Watch to the end to get your reward. | Skip | 3000");
+            (toTheEnd ? screens.counted : screens.dismissed).run();
+            seen.expect(toTheEnd ? "watched" : "skipped");
+        }
+        english.showWaiting(() -> seen.add("cancelled"));
+        screens.shown.expect("Quorrin 2 | Waiting for the other players to join... | Cancel | 0");
+        screens.dismissed.run();
+        seen.expect("cancelled");
+        english.hideWaiting();
+        screens.shown.expect("hidden");
+
+        new SwingDialogs(new Texts("ja"), thread, () -> true, screens).playVideo(() -> {}, () -> {});
+        screens.shown.expect(
+            "\u52d5\u753b | \u6700\u5f8c\u307e\u3067\u898b\u308b\u3068\u3001\u3054\u307b"
+            + "\u3046\u3073\u304c\u3082\u3089\u3048\u307e\u3059\u3002 | "
+            + "\u30b9\u30ad\u30c3\u30d7 | 3000");
+
+        // Once the game's window has gone, a video is skipped at once.
+        screens.running = false;
+        english.playVideo(() -> seen.add("watched"), () -> seen.add("skipped"));
+        screens.shown.next();
+        seen.expect("skipped");
+        seen.expectNoMore(thread);
+        thread.stop();
+    }
+
     private static Set<String> keysOf(String bundle) throws Exception {
         Properties texts = new Properties();
         try (InputStream in = Texts.class.getResourceAsStream(bundle)) {
