@@ -2,18 +2,35 @@
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit 1
 
+font_packages=(
+    fonts-league-spartan fonts-comic-neue fonts-motoya-l-maruberi fonts-nanum
+    fonts-dejavu-extra fonts-droid-fallback fonts-symbola
+)
 build_packages=(
     g++ cmake ninja-build pkg-config default-jdk
     libsdl2-dev libsdl2-mixer-dev libmpg123-dev libsqlite3-dev libfreetype-dev
     nlohmann-json3-dev libpugixml-dev libutfcpp-dev
     libgl1 libegl1 libgles2 libgl1-mesa-dri
     librsvg2-dev libfontconfig-dev libcairo2-dev libpng-dev zlib1g-dev libstb-dev libmp3lame-dev
-    fonts-league-spartan fonts-comic-neue fonts-motoya-l-maruberi fonts-nanum
-    fonts-dejavu-extra fonts-droid-fallback fonts-symbola
+    "${font_packages[@]}"
     libgtest-dev libgmock-dev libbenchmark-dev junit4 xvfb xauth
 )
 # What the clang preset builds with, besides.
 clang_packages=(clang-19)
+
+# What builds and runs the tests for arm64 (scripts/arm64): the cross toolchain, user-mode emulation,
+# and the tool that makes the arm64 root, with the arm64 libraries that the build links against. The
+# emulated programs see the root's folders in place of this machine's, so it has the fonts as well.
+arm64_packages=(g++-aarch64-linux-gnu qemu-user mmdebstrap)
+arm64_root_packages=(
+    libc6-dev libstdc++6 openjdk-17-jdk-headless
+    libsdl2-dev libsdl2-mixer-dev libmpg123-dev libsqlite3-dev libfreetype-dev
+    nlohmann-json3-dev libpugixml-dev libutfcpp-dev
+    libgl1 libegl1 libgles2 libgl1-mesa-dri
+    librsvg2-dev libfontconfig-dev libcairo2-dev libpng-dev zlib1g-dev libstb-dev libmp3lame-dev
+    "${font_packages[@]}"
+    libgtest-dev libgmock-dev libbenchmark-dev
+)
 
 # Where the package manager's and the build's own output goes, so that a run shows a line a stage;
 # a stage that fails shows what its log says.

@@ -184,13 +184,17 @@ TEST(MusicDeathTest, EachPieceLoopsSampleExactlyItsBarsLongWithoutASeam) {
         const std::size_t loop = 2 * length; // in samples
         ASSERT_GE(hearing.heard.size(), hearing.start + 2 * loop + 2 * aSecond);
 
-        // Every loop is the same to the sample, and exactly the piece's bars long, but for the
-        // first one's rise from silence.
-        std::size_t differences = 0;
+        // Every loop is the same as the one before, and exactly the piece's bars long, but for the
+        // first one's rise from silence: a loop a sample longer or shorter would differ by far
+        // more. The decoder's arithmetic is its own, and on some processors it rounds a few
+        // samples of one loop the other way, by one.
+        constexpr double decodersRounding = 1;
+        double farthest = 0;
         for (std::size_t sample = 2 * SdlSoundDevice::musicRiseFrames; sample < loop + 2 * aSecond;
              ++sample)
-            differences += hearing.heardAt(sample + loop) != hearing.heardAt(sample);
-        EXPECT_EQ(differences, 0u);
+            farthest = std::max(farthest,
+                                std::abs(hearing.heardAt(sample + loop) - hearing.heardAt(sample)));
+        EXPECT_LE(farthest, decodersRounding);
 
         // The seam is a bar line like the others: the encoder's delay or padding, or a loop coded
         // as if silence lay beyond its ends, would show there as a gap, a jump or a click. So its
