@@ -16,7 +16,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(ENV{PKG_CONFIG_SYSROOT_DIR} ${root})
 set(ENV{PKG_CONFIG_LIBDIR} ${root}/usr/lib/aarch64-linux-gnu/pkgconfig:${root}/usr/share/pkgconfig)
-# The root's Java VM: its headers for the library's Java interface, and itself, emulated, for the host.
+# The root's Java VM: its headers for the library's Java interface, and the VM itself, emulated,
+# for the host.
 set(jdk ${root}/usr/lib/jvm/java-17-openjdk-arm64)
 set(JAVA_INCLUDE_PATH ${jdk}/include CACHE PATH "")
 set(JAVA_INCLUDE_PATH2 ${jdk}/include/linux CACHE PATH "")
