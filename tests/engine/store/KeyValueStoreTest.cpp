@@ -96,8 +96,9 @@ void change(const std::string& path, const char* sql) {
 
 TEST_F(Store, ASaveThatRefusesWritesIsSetAsideLikeADamagedOne) {
     const char* refusals[] = {
-        "CREATE TRIGGER no BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END;"
-        "CREATE TRIGGER never BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END",
+        // Two triggers in one statement list.
+        ("CREATE TRIGGER no BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END;"
+         "CREATE TRIGGER never BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END"),
         "CREATE TRIGGER quietly BEFORE UPDATE ON prefs BEGIN SELECT RAISE(IGNORE); END",
         "ALTER TABLE prefs RENAME TO old; CREATE VIEW prefs AS SELECT * FROM old",
     };
